@@ -2,6 +2,7 @@
 
 #include "format/FormatResult.h"
 #include "format/Numbers.h"
+#include "format/TypedText.h"
 
 namespace convert {
 
@@ -61,8 +62,6 @@ QString ResultSentence(const QString &amount, const QString &fromUnit, const QSt
     return amount + gap + fromUnit + gap + u'=' + gap + result + gap + toUnit;
 }
 
-bool AmountMissing(const QString &amount) { return LooksEmpty(amount); }
-
 ClickOutcome Click(const ConverterGroup &group, const ConverterInputs &in)
 {
     ClickOutcome out;
@@ -89,7 +88,7 @@ ClickOutcome Click(const ConverterGroup &group, const ConverterInputs &in)
         out.text3 = result;
         out.sentence = ResultSentence(in.amount, in.fromUnit, result, in.toUnit);
     }
-    out.amountMissing = AmountMissing(in.amount);
+    out.amountMissing = LooksEmpty(in.amount);
     return out;
 }
 

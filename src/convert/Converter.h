@@ -95,10 +95,6 @@ struct ClickOutcome
 QString ResultSentence(const QString &amount, const QString &fromUnit, const QString &result,
                        const QString &toUnit);
 
-// True when the amount text is empty, or holds nothing but invisible format characters, which
-// a paste may bring (a blank is an amount).
-bool AmountMissing(const QString &amount);
-
 ClickOutcome Click(const ConverterGroup &group, const ConverterInputs &inputs);
 
 } // namespace convert

@@ -101,13 +101,11 @@ struct NumberSaid
     double value = 0;
 };
 
-// A trimmed plain text by the user's reading and the program's; none where neither reads it.
-std::optional<NumberSaid> ReadAlone(const QString &t)
+// A trimmed plain text by the user's reading and the program's, without a mark at its end;
+// none where neither reads it.
+std::optional<NumberSaid> ReadAlone(const QString &text, const NumberMarks &marks)
 {
-    // A point at the end hides no second reading: "1,000." says what "1,000" says.
-    if (EndsInAPoint(t))
-        if (const auto before = ReadAlone(t.chopped(1)); before && before->twoNumbers)
-            return before;
+    const QString t = WithoutEndMark(text, marks.decimalPoint);
     const UsersReading users = ReadAsTheUserWrites(t);
     if (users.twoWays)
         return NumberSaid{true};
@@ -129,20 +127,21 @@ Amount AmountOf(const NumberSaid &said, Amount::Reading reading)
 Amount AmountNumber(const QString &text)
 {
     using enum Amount::Reading;
+    const NumberMarks marks = NumberMarks::Of(QLocale());
     const QString t = PlainForm(text).trimmed();
-    if (const auto whole = ReadAlone(t))
+    if (const auto whole = ReadAlone(t, marks))
         return AmountOf(*whole, Whole);
-    const qsizetype headEnd = HeadEnd(t, NumberMarks::Of(QLocale()));
+    const qsizetype headEnd = HeadEnd(t, marks);
     const QString head = t.left(headEnd).trimmed();
     if (head.size() < t.size())
-        if (const auto alone = ReadAlone(head))
+        if (const auto alone = ReadAlone(head, marks))
             return WordsBeginAt(t, headEnd) ? AmountOf(*alone, Leading) : Amount{Refused};
     // The leading-number rule's number lies within the head, and says alone what it says here:
     // "2.000' Ellen" under German settings is no 2.
     const LeadingSpan leading = LeadingNumberSpan(t);
     if (!WordsBeginAt(t, leading.end))
         return {Refused};
-    if (const auto alone = ReadAlone(t.first(leading.end)); alone && alone->twoNumbers)
+    if (const auto alone = ReadAlone(t.first(leading.end), marks); alone && alone->twoNumbers)
         return {Refused};
     return {Leading, LeadingNumber(t)};
 }

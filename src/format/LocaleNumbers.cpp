@@ -215,10 +215,25 @@ QList<std::pair<qsizetype, qsizetype>> Separators(const Conventions &c, const QS
     return runs;
 }
 
+// The text for Qt's reading: the typed forms of the locale's marks as its own ("'" for de_CH's
+// "’"), and the Arabic separators, where they are not the locale's own, as its own of the same
+// meaning ("1٬000" is "1.000" under German settings). Every other reading sees the Arabic
+// separators as typed: the program's home convention reads no number with them, and a
+// separator that may be a group or a decimal point is never one of them.
+QString InOwnMarks(const Conventions &c, QString t)
+{
+    const QString group = c.locale.groupSeparator(), point = c.locale.decimalPoint();
+    for (const auto &[arabic, own] : {std::pair{ArabicDecimalSeparator, point}, std::pair{ArabicThousandsSeparator, group}})
+        if (arabic != group && arabic != point)
+            t.replace(arabic, own);
+    return t;
+}
+
 // No one groups a number whose integer digits begin with a zero ("0,750" is no 750 under U.S.
-// settings). Its one separator is its decimal point: the locale's own, or a "." whatever the
-// locale ("0.750" is 0.75 under German settings too, as in the start texts). Any other
-// separator, or more than one, and it is no number.
+// settings, nor "0٬750" under German ones). Its one separator is its decimal point: the
+// locale's own, the Arabic decimal separator, or a "." whatever the locale ("0.750" is 0.75
+// under German settings too, as in the start texts). Any other separator, or more than one,
+// and it is no number.
 std::optional<double> ZeroLedNumber(const Conventions &c, const QString &t, qsizetype first)
 {
     const auto runs = Separators(c, t, first);
@@ -226,36 +241,32 @@ std::optional<double> ZeroLedNumber(const Conventions &c, const QString &t, qsiz
         return std::nullopt;
     const QString separator = runs.isEmpty() ? QString() : t.mid(runs.front().first, runs.front().second);
     if (runs.isEmpty() || separator == c.locale.decimalPoint()) {
-        if (const auto value = c.corrections.Read(t))
+        if (const auto value = c.corrections.Read(InOwnMarks(c, t)))
             return value;
         return ProgramNumber(t); // Qt refuses a number below the range of a double: a zero
     }
-    const qsizetype at = runs.front().first;
-    if (separator != u'.')
+    if (separator != u'.' && separator != ArabicDecimalSeparator)
         return std::nullopt;
-    if (const auto value = c.corrections.Read(t.left(at) + c.locale.decimalPoint() + t.mid(at + 1)))
+    const qsizetype at = runs.front().first;
+    if (const auto value = c.corrections.Read(InOwnMarks(c, t.left(at) + c.locale.decimalPoint() + t.mid(at + 1))))
         return value;
-    return ProgramNumber(t);
+    return ProgramNumber(t.left(at) + u'.' + t.mid(at + 1));
 }
 
 // A number as the locale writes it, or failing that in the program's home convention, where
 // its writer cannot have meant anything else; twoWays says where they may have ("1.500" under
 // French settings). Qt checks the places of the group separators; a typed blank or apostrophe
 // counts as the locale's own separator where that is a blank or apostrophe of some kind, and
-// nowhere else. Under settings that are not theirs, the Arabic separators stand for the
-// locale's own ("١٢٫٥" is 12.5 under U.S. settings).
+// nowhere else. The Arabic separators group and part decimals as the locale does, or the text
+// is no number ("2٬5" under German settings is a group too short, not 2.5).
 std::optional<double> PlainNumber(const Conventions &c, QString t, bool *twoWays = nullptr)
 {
-    const QString group = c.locale.groupSeparator(), point = c.locale.decimalPoint();
-    for (const QString &own : {group, point})
+    for (const QString &own : {c.locale.groupSeparator(), c.locale.decimalPoint()})
         if (const QString typed = PlainForm(own); !typed.isEmpty() && typed != own)
             t.replace(typed, own);
-    for (const auto &[arabic, own] : {std::pair{ArabicDecimalSeparator, point}, std::pair{ArabicThousandsSeparator, group}})
-        if (arabic != group && arabic != point)
-            t.replace(arabic, own);
     if (const qsizetype first = c.digits.First(t); c.digits.IsZero(t, first))
         return ZeroLedNumber(c, t, first);
-    if (const auto value = c.corrections.Read(t))
+    if (const auto value = c.corrections.Read(InOwnMarks(c, t)))
         return value;
     if (Ambiguous(c, t)) {
         if (twoWays)
@@ -337,11 +348,8 @@ UsersReading ReadAsTheUserWrites(const QString &t)
 
 std::optional<double> LocaleNumber(const QString &text)
 {
-    // A point at the end says nothing more: "1,000." is what "1,000" is, not the program's 1000.
-    QString t = Unmarked(text);
-    if (EndsInAPoint(t))
-        t.chop(1);
-    return ReadAsTheUserWrites(t).value;
+    // A mark at the end says nothing: "1,000." is what "1,000" is, not the program's 1000.
+    return ReadAsTheUserWrites(WithoutEndMark(Unmarked(text), PlainForm(QLocale().decimalPoint()))).value;
 }
 
 QString CurrencyText(double value)

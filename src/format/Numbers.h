@@ -118,9 +118,6 @@ struct Amount
 // start whose first digit comes before any letter ("- 4", ",500", "$2,000 cubits").
 Amount AmountNumber(const QString &text);
 
-// Nothing, or nothing but invisible format characters: a box that looks empty, and is one.
-bool LooksEmpty(const QString &text);
-
 // Where the system locale is the bare C/POSIX one, make U.S. conventions the default:
 // they are the program's home ones.
 void UseHomeConventionsForBareLocale();

@@ -60,9 +60,14 @@ std::optional<double> ProgramNumber(const QString &plain)
     return LeadingNumber(ungrouped);
 }
 
-bool EndsInAPoint(const QString &plain)
+QString WithoutEndMark(const QString &plain, const QString &decimalPoint)
 {
-    return plain.size() > 1 && plain.endsWith(u'.') && IsLatinDigit(plain[plain.size() - 2]);
+    for (const QString &mark : {QStringLiteral("."), decimalPoint}) {
+        const qsizetype at = plain.size() - mark.size();
+        if (!mark.isEmpty() && at > 0 && plain.endsWith(mark) && IsLatinDigit(plain[at - 1]))
+            return plain.first(at);
+    }
+    return plain;
 }
 
 qsizetype ExponentSignAt(const QString &plain, qsizetype i, const QString &localeSign)

@@ -1,6 +1,7 @@
 #pragma once
 // What both readings of a typed text share, the user's (LocaleNumbers.cpp) and the amount's
-// (AmountNumber.cpp): its plain form, the program's own number and the exponent signs.
+// (AmountNumber.cpp): its plain form, whether a box looks empty, the program's own number, the
+// Arabic separators, the mark at the end of a number and the exponent signs.
 
 #include <optional>
 
@@ -18,11 +19,20 @@ QString PlainForm(const QString &text);
 // "0.75", ".5", "5.", "1E3"), the sign before it. The whole plain text, or none.
 std::optional<double> ProgramNumber(const QString &plain);
 
-// The Arabic decimal and thousands separators: each means one thing, whoever types it.
+// Nothing, or nothing but invisible format characters, which a paste may bring: a box that
+// looks empty, and is one. A blank is something.
+bool LooksEmpty(const QString &text);
+
+// The Arabic decimal and thousands separators: each means one thing, whoever types it, so no
+// reading takes one for the other. The user's reading takes them for the locale's own decimal
+// point and group separator; the program's home convention, which writes neither, reads no
+// number with them.
 constexpr QChar ArabicDecimalSeparator = u'\u066b', ArabicThousandsSeparator = u'\u066c';
 
-// A point straight after a digit ends the text ("5.", "1,000."): it says nothing more.
-bool EndsInAPoint(const QString &plain);
+// A mark at the end of a number says nothing: a "." or the user's own decimal point (in its
+// plain form) straight after a digit, at the end of the text, is dropped ("5." is "5", "2,5."
+// under German settings "2,5", "2.000," there "2.000"). A second mark stays ("2,5..").
+QString WithoutEndMark(const QString &plain, const QString &decimalPoint);
 
 // The length of the exponent sign that starts at i of a plain text: "E", "e", or the locale's
 // own in its plain form where it has one (ExponentSignOf); 0 where none does.

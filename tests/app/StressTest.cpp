@@ -29,6 +29,7 @@
 #include "catalog/UnitLists.h"
 #include "catalog/UnitNames.h"
 #include "format/Numbers.h"
+#include "format/TypedText.h"
 #include "support/LocaleGuard.h"
 #include "support/Window.h"
 

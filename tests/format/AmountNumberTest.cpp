@@ -42,8 +42,9 @@ TEST_P(AmountRule, ReadsTheNumberMeantOrRefusesIt)
     LocaleGuard guard{QLocale(QString::fromLatin1(c.locale))};
     const Amount amount = AmountNumber(TypedUtf8(c.text));
     ASSERT_EQ(amount.reading, c.reading) << "read as " << amount.value;
-    if (c.reading != Reading::Refused)
+    if (c.reading != Reading::Refused) {
         EXPECT_DOUBLE_EQ(amount.value, c.value);
+    }
 }
 
 using enum Amount::Reading;
@@ -75,8 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"en_US", "\U0001d7cf\U0001d7d0", Whole, 12, "mathematical_digits"},
     AmountCase{"sv_SE", "\u22122000", Whole, -2000, "minus_sign"},
     AmountCase{"ar_AE", "\u200e-0.5", Whole, -0.5, "direction_mark"},
-    // A point at the end: a number as before where it hides no second reading.
-    AmountCase{"en_US", "5.", Whole, 5}, AmountCase{"en_US", "2,000.", Whole, 2000},
     // A number with words after it reads as it would alone.
     AmountCase{"en_US", "2,000 cubits", Leading, 2000}, AmountCase{"en_US", "1,234.5 ft", Leading, 1234.5},
     AmountCase{"en_US", "-1,000 cubits", Leading, -1000}, AmountCase{"de_DE", "2,5 Ellen", Leading, 2.5},
@@ -117,9 +116,21 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"de_DE", "\uff12.\uff10\uff10\uff10", Refused, 0, "full_width"},
     AmountCase{"sv_SE", "\u22121,000", Refused, 0, "minus_sign"},
     AmountCase{"de_DE", "\u22121,000", Refused, 0, "minus_sign"},
-    // A point at the end hides no second reading.
+    // A mark at the end of a number, "." or the user's own decimal point, says nothing: the text
+    // reads as it would without it, two numbers included. A second mark stays.
+    AmountCase{"en_US", "5.", Whole, 5}, AmountCase{"en_US", "2,000.", Whole, 2000},
+    AmountCase{"en_US", "2.5.", Whole, 2.5}, AmountCase{"en_US", "1,234.5.", Whole, 1234.5},
+    AmountCase{"en_US", "1,234.5. cubits", Leading, 1234.5}, AmountCase{"en_US", "1E3.", Whole, 1000},
+    AmountCase{"de_DE", "2,5.", Whole, 2.5}, AmountCase{"de_DE", "1,5. Ellen", Leading, 1.5},
+    AmountCase{"de_DE", "2,", Whole, 2}, AmountCase{"es_ES", "2,5.", Whole, 2.5},
+    AmountCase{"it_IT", "1.234,5.", Whole, 1234.5}, AmountCase{"pt_BR", "2,5. c\u00f4vados", Leading, 2.5},
+    AmountCase{"nl_NL", "2,5.", Whole, 2.5}, AmountCase{"fr_FR", "1 234,5.", Whole, 1234.5},
+    AmountCase{"ru_RU", "2,5.", Whole, 2.5}, AmountCase{"sv_SE", "2,5.", Whole, 2.5},
     AmountCase{"de_DE", "1,000.", Refused}, AmountCase{"fr_FR", "1,500.", Refused},
-    AmountCase{"de_DE", "1,000. Ellen", Refused}, AmountCase{"de_DE", "2,5.", Refused},
+    AmountCase{"de_DE", "1,000. Ellen", Refused}, AmountCase{"de_DE", "2.000,", Refused},
+    AmountCase{"de_DE", "2.000, Ellen", Refused}, AmountCase{"de_DE", "1.234,", Refused},
+    AmountCase{"es_ES", "2.000,", Refused}, AmountCase{"fr_FR", "1.500,", Refused},
+    AmountCase{"de_DE", "2,5,", Whole, 2.5}, AmountCase{"de_DE", "2,5..", Refused},
     // A lone "." or "," that is not the locale's own, before a group's digits: the user's
     // settings may read it as a thousand or as decimals.
     AmountCase{"fr_FR", "1.500", Refused}, AmountCase{"de_AT", "2.000", Refused},
@@ -159,11 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"en_US", "\u20132", Refused, 0, "en_dash"}, AmountCase{"en_US", "$2,000 cubits", Refused},
     AmountCase{"en_US", "$1,,000", Refused}, AmountCase{"en_US", "~2,000", Refused},
     AmountCase{"en_US", "$2,5", Refused}, AmountCase{"de_AT", "\u20ac 2.000", Refused},
-    // The leading number says what it says alone: two numbers, whatever follows it. ("2.000," is
-    // a German number: its comma is the decimal point.)
+    // The leading number says what it says alone: two numbers, whatever follows it.
     AmountCase{"de_DE", "2.000,, Ellen", Refused}, AmountCase{"de_DE", "2.000' Ellen", Refused},
     AmountCase{"fr_FR", "1.500,, coud\u00e9es", Refused}, AmountCase{"de_DE", "1.5,, Ellen", Leading, 1.5},
-    AmountCase{"de_DE", "2.000, Ellen", Leading, 2000},
     // The Arabic decimal and thousands separators mean one thing, under settings not theirs too.
     AmountCase{"en_US", "\u0661\u0662\u066b\u0665", Whole, 12.5}, AmountCase{"en_US", "\u0662\u066c\u0660\u0660\u0660", Whole, 2000},
     AmountCase{"en_US", "\u06f1\u06f2\u066b\u06f5 cubits", Leading, 12.5},
@@ -171,7 +180,21 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"de_DE", "\u0662\u066c\u0660\u0660\u0660", Whole, 2000}, AmountCase{"de_DE", "1\u066c000", Whole, 1000},
     AmountCase{"de_DE", "1\u066b5", Whole, 1.5}, AmountCase{"de_DE", "12\u066b500", Whole, 12.5},
     AmountCase{"sv_SE", "1\u066c000", Whole, 1000}, AmountCase{"sv_SE", "1\u066b5", Whole, 1.5},
-    AmountCase{"sv_SE", "\u0661\u0662\u066b\u0665", Whole, 12.5},
+    AmountCase{"sv_SE", "\u0661\u0662\u066b\u0665", Whole, 12.5}, AmountCase{"de_DE", "2\u066c500", Whole, 2500},
+    AmountCase{"de_DE", "1\u066b500.", Whole, 1.5}, AmountCase{"fr_FR", "1\u066b500.", Whole, 1.5},
+    AmountCase{"ru_RU", "1\u066c000", Whole, 1000}, AmountCase{"hi_IN", "1\u066c50\u066c000", Whole, 150000},
+    AmountCase{"en_US", "0\u066b750", Whole, 0.75}, AmountCase{"de_DE", "2\u066c500 Ellen", Leading, 2500},
+    // "\u066c" only ever groups, "\u066b" only ever is the decimal point: a group too short, two
+    // decimal points, or one beside the locale's own, is a number mistyped.
+    AmountCase{"de_DE", "2\u066c5", Refused}, AmountCase{"de_DE", "12\u066c50", Refused},
+    AmountCase{"de_DE", "\u0661\u066c\u0665", Refused}, AmountCase{"es_ES", "2\u066c5", Refused},
+    AmountCase{"it_IT", "12\u066c50", Refused}, AmountCase{"pt_BR", "2\u066c5", Refused},
+    AmountCase{"nl_NL", "2\u066c5", Refused}, AmountCase{"sv_SE", "2\u066c5", Refused},
+    AmountCase{"fr_FR", "12\u066c50", Refused}, AmountCase{"en_US", "1\u066c50\u066c000", Refused},
+    AmountCase{"de_DE", "1\u066b000\u066b000", Refused}, AmountCase{"sv_SE", "1\u066b000\u066b000", Refused},
+    AmountCase{"en_US", "1\u066b000\u066b000", Refused}, AmountCase{"de_DE", "1,5\u066b0", Refused},
+    AmountCase{"de_DE", "1\u066b5,0", Refused}, AmountCase{"en_US", "1.5\u066b0", Refused},
+    AmountCase{"de_DE", "2\u066c5 Ellen", Refused}, AmountCase{"de_DE", "0\u066c750", Refused},
     // Invisible characters from a paste are dropped: the number is that of the text without them.
     AmountCase{"en_US", "2\u200b000", Whole, 2000}, AmountCase{"en_US", "\u20602,000 cubits", Leading, 2000},
     AmountCase{"en_US", "\ufeff1,500", Whole, 1500}, AmountCase{"he_IL", "\u202a2,000\u202c", Whole, 2000},

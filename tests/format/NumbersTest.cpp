@@ -244,9 +244,19 @@ const PriceCase kPrices[] = {
     {"he_IL", "3\u200b50", 350}, {"en_US", "\ufeff$350.00", 350}, {"de_DE", "350\u00ad,00 \u20ac", 350},
     {"en_US", "\u200e", NoNumber}, {"en_US", "\u0663\u0665\u0660\u066b\u0665", 350.5},
     {"en_US", "$1\u066c000", 1000}, {"de_DE", "1\u066c000 \u20ac", 1000}, {"de_DE", "4\u066b75", 4.75},
-    // A point at the end reads as the text without it, not as the program's own number.
+    // The Arabic separators group and part decimals as the locale does, or it is no number.
+    {"de_DE", "2\u066c500", 2500}, {"de_DE", "3\u066c50", NoNumber}, {"de_DE", "3\u066c50 \u20ac", NoNumber},
+    {"es_ES", "2\u066c5", NoNumber}, {"it_IT", "12\u066c50", NoNumber}, {"pt_BR", "R$ 3\u066c50", NoNumber},
+    {"nl_NL", "3\u066c50", NoNumber}, {"de_DE", "1\u066b000\u066b000", NoNumber},
+    {"sv_SE", "1\u066b000\u066b000", NoNumber}, {"ru_RU", "1\u066b000\u066b000", NoNumber},
+    {"en_US", "1\u066b000\u066b000", NoNumber}, {"de_DE", "1,5\u066b0", NoNumber}, {"de_DE", "0\u066c750", NoNumber},
+    {"en_US", "0\u066b750", 0.75}, {"de_DE", "0\u066b750", 0.75}, {"fr_FR", "1\u066c500,5", 1500.5},
+    // A mark at the end, "." or the user's own decimal point, reads as the text without it, not
+    // as the program's own number.
     {"de_DE", "1,000.", 1}, {"fr_FR", "1,500.", 1.5}, {"de_CH", "1,500.", NoNumber}, {"en_US", "350.", 350},
-    {"de_DE", "350.", 350}, {"en_US", "$350.", 350},
+    {"de_DE", "350.", 350}, {"en_US", "$350.", 350}, {"de_DE", "2,5.", 2.5}, {"en_US", "1,234.5.", 1234.5},
+    {"fr_FR", "1 234,5.", 1234.5}, {"de_DE", "1\u066b500.", 1.5}, {"de_DE", "2.000,", 2000}, {"de_DE", "350,", 350},
+    {"fr_FR", "1.500,", NoNumber}, {"en_US", "350..", NoNumber},
     // The symbol or the code once, before or after the number, a blank between or not.
     {"de_CH", "CHF 350", 350}, {"de_CH", "CHF350", 350}, {"de_CH", "350 CHF", 350}, {"de_DE", "EUR 350", 350},
     {"it_IT", "\u20ac 350,00", 350}, {"it_IT", "\u20ac350,00", 350}, {"es_ES", "\u20ac 1.500", 1500},
