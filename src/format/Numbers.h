@@ -1,11 +1,12 @@
 #pragma once
-// The only places where numbers and texts meet. LeadingNumber, NumberText and PointText
-// always use "." as the decimal point (PointNumbers.cpp); LocaleNumber, CurrencyText and
-// MaskText follow the user's settings through the default QLocale, so that a test can pin
-// one with QLocale::setDefault (LocaleNumbers.cpp, with QtCorrections.cpp where Qt 6.4 reads
-// or writes a locale's numbers wrongly). AmountNumber reads what the user types as an amount
-// or a multiple (AmountNumber.cpp); it and LocaleNumber see a text in one plain form, and
-// share the program's own number (TypedText.cpp).
+// The conversions between numbers and texts that the rest of the program calls. LeadingNumber,
+// NumberText and PointText always use "." as the decimal point (PointNumbers.cpp);
+// LocaleNumber, CurrencyText and MaskText follow the user's settings through the default
+// QLocale, so that a test can pin one with QLocale::setDefault (LocaleNumbers.cpp, with
+// QtCorrections.cpp where Qt 6.4 reads or writes a locale's numbers wrongly). AmountNumber reads
+// what the user types as an amount or a multiple (AmountNumber.cpp). What the two readings of a
+// typed text share, its plain form, the program's own number and the mark at the end of a
+// number, is in TypedText.h; FormatResult.h writes a converted value.
 
 #include <optional>
 #include <QString>
@@ -51,20 +52,27 @@ FifteenDigits DigitsOf(double value);
 // leading group ("1.000,00" under Spanish settings). The text is read in its plain form, as a
 // keyboard types what the locale writes (see AmountNumber): "３５０", "¥" for "￥", "३५०"
 // under Indian English settings, a blank for a no-break space, "'" for "’", no invisible
-// character ("3\u200b50" is 350). The Arabic decimal and thousands separators, "٫" and "٬",
-// stand for the locale's own ("١٢٫٥" is 12.5 under U.S. settings). The locale's own exponent
-// form reads ("١اس+٠٣" under Egyptian Arabic settings). A point at the end reads as the text
-// without it ("1,000." is 1 under German settings). Where the locale's reading fails, a number
-// in the program's home convention ("350.00" under German settings too, "1,000.5"), except a
-// single "." or "," that is not the locale's own, followed by as many digits as the locale's
-// last group and after no more than a leading group holds: "1.500" under French settings may
-// be 1500 or 1.5, and is no number ("1234.567" is 1234.567). A number whose integer digits
-// begin with a zero is never grouped: its one separator, the locale's decimal point or ".",
-// is its decimal point ("0.750" is 0.75 under German settings), and any other separator, or
-// more than one, makes it no number ("0,750" under U.S. settings). A number beyond the range
-// of a double ("1E309") reads as an infinity of its sign. One below it reads as a zero in the
-// program's convention ("1E-999", "0.5E-999"); Qt refuses it in the locale's own form, and so
-// it is no number there ("0,5E-999" under German settings). Anything else is no number.
+// character ("3\u200b50" is 350).
+//
+// The Arabic decimal separator "٫" is only ever a decimal point, the thousands separator "٬"
+// only ever groups, as the locale groups: under settings not theirs they stand for the
+// locale's own ("١٢٫٥" is 12.5 under U.S. settings, "2٬500" 2500 under German ones), and a
+// group too short, or two decimal points, is no number ("3٬50", "1٫000٫000" under German
+// settings). The locale's own exponent form reads ("١اس+٠٣" under Egyptian Arabic settings).
+// A mark at the end, a "." or the locale's decimal point straight after a digit, reads as the
+// text without it ("1,000." is 1 under German settings, "2,5," is 2.5).
+//
+// Where the locale's reading fails, a number in the program's home convention ("350.00" under
+// German settings too, "1,000.5"), which has no Arabic separator; except a single "." or ","
+// that is not the locale's own, followed by as many digits as the locale's last group and
+// after no more than a leading group holds: "1.500" under French settings may be 1500 or 1.5,
+// and is no number ("1234.567" is 1234.567). A number whose integer digits begin with a zero
+// is never grouped: its one separator, the locale's decimal point, "٫" or ".", is its decimal
+// point ("0.750" is 0.75 under German settings), and any other separator, or more than one,
+// makes it no number ("0,750" under U.S. settings). A number beyond the range of a double
+// ("1E309") reads as an infinity of its sign. One below it reads as a zero in the program's
+// convention ("1E-999", "0.5E-999"); Qt refuses it in the locale's own form, and so it is no
+// number there ("0,5E-999" under German settings). Anything else is no number.
 std::optional<double> LocaleNumber(const QString &text);
 
 // The value in the user's currency format, rounded half away from zero on its
@@ -103,7 +111,13 @@ struct Amount
 // thousands ("2,000", "1,000.5"). A number under one of them, or one number under both, is the
 // amount ("2,5" is 2.5 under German settings). Two numbers are refused: "2.000" under German
 // settings (2000, or 2), "1.500" under French ones, which their own settings may read as 1500
-// or as 1.5; so is "1,000." where "1,000" is refused.
+// or as 1.5. The Arabic separators mean one thing in both ("2٬5" under German settings is a
+// group too short, not 2.5): the program's convention reads no number with them.
+//
+// A mark at the end of a number says nothing: a "." or the user's own decimal point straight
+// after a digit, ending the text or right before words, is dropped, and the text reads as it
+// would without it ("2.5." is 2.5, "2,5." under German settings 2.5; "1,000." there is refused
+// as "1,000" is, and "2.000," and "2.000, Ellen" as "2.000" and "2.000 Ellen" are).
 //
 // A number is cut short only where words begin. A number with words after it reads as it
 // would alone: the head of the text, its sign, digits, separators and an exponent (after a

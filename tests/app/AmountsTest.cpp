@@ -89,6 +89,19 @@ INSTANTIATE_TEST_SUITE_P(Regions, TypedAmount, ::testing::Values(
     AmountCase{"Isolate_ar_EG", "ar_EG", unit::CubitHebrewOT, unit::Feet,
                "\u2066\u0661\u0662\u2069 \u0630\u0631\u0627\u0639", "18.00000000"},
     AmountCase{"Zero_width_space_in_two_numbers_de_DE", "de_DE", unit::CubitHebrewOT, unit::Feet, "2\u200b.000",
+               std::nullopt},
+    // The Arabic thousands sign only groups, the decimal sign only parts decimals, under settings
+    // whose own marks are others too.
+    AmountCase{"Arabic_thousands_sign_de_DE", "de_DE", unit::Finger, unit::Inches, "2\u066c500", "1875.00000000"},
+    AmountCase{"Arabic_thousands_sign_before_a_short_group_de_DE", "de_DE", unit::Finger, unit::Inches, "2\u066c5",
+               std::nullopt},
+    AmountCase{"Two_Arabic_decimal_signs_sv_SE", "sv_SE", unit::Finger, unit::Inches, "1\u066b000\u066b000",
+               std::nullopt},
+    // A mark at the end of a number says nothing.
+    AmountCase{"Decimal_comma_then_a_point_de_DE", "de_DE", unit::Finger, unit::Inches, "2,5.", "1.875"},
+    AmountCase{"Point_after_decimals_en_US", "en_US", unit::Finger, unit::Inches, "2.5.", "1.875"},
+    AmountCase{"Arabic_decimal_sign_then_a_point_de_DE", "de_DE", unit::Finger, unit::Inches, "1\u066b500.", "1.125"},
+    AmountCase{"Two_numbers_then_a_comma_and_words_de_DE", "de_DE", unit::CubitHebrewOT, unit::Feet, "2.000, Ellen",
                std::nullopt}),
     [](const auto &info) { return CaseName(info.param.what); });
 
@@ -170,10 +183,14 @@ TEST_F(WindowTest, AnOldTestamentMultipleWithWordsValuesAsItsNumber)
     EXPECT_TRUE(seams.messages.isEmpty());
 }
 
-TEST_F(GermanWindow, ADecimalMultipleHalvesEveryNewTestamentCoin)
+// A multiple typed as German settings write a half, with a point after it or the Arabic decimal
+// sign, halves every New Testament coin.
+class GermanHalf : public GermanWindow, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(GermanHalf, HalvesEveryNewTestamentCoin)
 {
     ShowMoney(measure::MoneyNT);
-    Type("txtAmountNT", QStringLiteral("0,5"));
+    Enter("txtAmountNT", QString::fromUtf8(GetParam()));
     QTest::mouseClick(Button("Command18"), Qt::LeftButton);
     const QString summary = Box("txtNTMoney")->text();
     EXPECT_TRUE(summary.startsWith(QStringLiteral("FARTHING = Approximately  0,02\u00a0\u20ac\r\n"))) << summary.toStdString();
@@ -181,16 +198,28 @@ TEST_F(GermanWindow, ADecimalMultipleHalvesEveryNewTestamentCoin)
     EXPECT_TRUE(seams.messages.isEmpty());
 }
 
-TEST_F(GermanWindow, AMultipleOfTwoNumbersEmptiesTheSummaryAndAsks)
+INSTANTIATE_TEST_SUITE_P(Multiples, GermanHalf, ::testing::Values("0,5", "0,5.", "0\u066b5", "0\u066b5."),
+                         [](const auto &info) { return CaseName(Typed(info.param)); });
+
+// A multiple that says two numbers, or is a number mistyped, empties the summary and asks.
+class GermanMultipleRefused : public GermanWindow, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(GermanMultipleRefused, EmptiesTheSummaryAndAsks)
 {
     ShowMoney(measure::MoneyOT);
     QTest::mouseClick(Button("Command17"), Qt::LeftButton);
     ASSERT_FALSE(Box("txtOtMoney")->text().isEmpty());
-    Type("txtamount", QStringLiteral("2.000"));
+    Enter("txtamount", QString::fromUtf8(GetParam()));
     QTest::mouseClick(Button("Command17"), Qt::LeftButton);
     EXPECT_TRUE(Box("txtOtMoney")->text().isEmpty());
     EXPECT_EQ(MessageTexts(), QStringList{catalog::EnterANumberMessage});
     EXPECT_EQ(QApplication::focusWidget(), Line("txtamount"));
 }
+
+// German 2000 or the program's own 2, with a comma after it too; a group too short after the
+// Arabic thousands sign; two Arabic decimal signs.
+INSTANTIATE_TEST_SUITE_P(Multiples, GermanMultipleRefused,
+                         ::testing::Values("2.000", "2.000,", "2\u066c5", "12\u066c50", "1\u066b000\u066b000"),
+                         [](const auto &info) { return CaseName(Typed(info.param)); });
 
 } // namespace

@@ -332,10 +332,17 @@ INSTANTIATE_TEST_SUITE_P(Prices, RegionalGoldPrice, ::testing::Values(
     RegionalCase{"en_US", true, "0,750", nullptr},
     RegionalCase{"de_DE", false, "0.750", "TALENT - Gold =  453,60\u00a0\u20ac  U.S. Dollars"},
     RegionalCase{"de_DE", true, "0.750", "TALENT - Gold =  1.092,00\u00a0\u20ac"},
-    // A point at the end says nothing more: the price is that of the text without it.
+    // A mark at the end says nothing more: the price is that of the text without it.
     RegionalCase{"de_DE", false, "1,000.", "TALENT - Gold =  604,80\u00a0\u20ac  U.S. Dollars"},
     RegionalCase{"fr_FR", true, "1,500.", "TALENT - Gold =  2\u202f184,00\u00a0\u20ac"},
     RegionalCase{"de_CH", false, "1,500.", nullptr},
+    RegionalCase{"de_DE", false, "2,5.", "TALENT - Gold =  1.512,00\u00a0\u20ac  U.S. Dollars"},
+    RegionalCase{"de_DE", false, "1\u066b500.", "TALENT - Gold =  907,20\u00a0\u20ac  U.S. Dollars"},
+    // The Arabic thousands sign only groups, the decimal sign only parts decimals.
+    RegionalCase{"de_DE", true, "2\u066c500", "TALENT - Gold =  3.640.000,00\u00a0\u20ac"},
+    RegionalCase{"de_DE", false, "3\u066c50", nullptr},
+    RegionalCase{"de_DE", true, "1\u066b000\u066b000", nullptr},
+    RegionalCase{"sv_SE", false, "1\u066b000\u066b000", nullptr},
     // Invisible characters that a paste brings are no part of the price.
     RegionalCase{"en_US", false, "\u202a350\u202c", "TALENT - Gold =  $211,680.00  U.S. Dollars"},
     RegionalCase{"en_US", true, "3\u200b50", "TALENT - Gold =  $509,600.00"}),

@@ -1,6 +1,6 @@
 // The amount and the money multiples as typed: a number as the user's settings or the program
-// write it, read whole, or with words after it as it would alone; two numbers or a number
-// mistyped, refused; anything else by the leading-number rule.
+// write it, read whole, or with words after it as it would alone, a mark at its end saying
+// nothing; two numbers or a number mistyped, refused; anything else by the leading-number rule.
 #include <cmath>
 #include <optional>
 #include <string>

@@ -256,7 +256,7 @@ const PriceCase kPrices[] = {
     {"de_DE", "1,000.", 1}, {"fr_FR", "1,500.", 1.5}, {"de_CH", "1,500.", NoNumber}, {"en_US", "350.", 350},
     {"de_DE", "350.", 350}, {"en_US", "$350.", 350}, {"de_DE", "2,5.", 2.5}, {"en_US", "1,234.5.", 1234.5},
     {"fr_FR", "1 234,5.", 1234.5}, {"de_DE", "1\u066b500.", 1.5}, {"de_DE", "2.000,", 2000}, {"de_DE", "350,", 350},
-    {"fr_FR", "1.500,", NoNumber}, {"en_US", "350..", NoNumber},
+    {"de_DE", "2,5,", 2.5}, {"fr_FR", "1 234,5,", 1234.5}, {"fr_FR", "1.500,", NoNumber}, {"en_US", "350..", NoNumber},
     // The symbol or the code once, before or after the number, a blank between or not.
     {"de_CH", "CHF 350", 350}, {"de_CH", "CHF350", 350}, {"de_CH", "350 CHF", 350}, {"de_DE", "EUR 350", 350},
     {"it_IT", "\u20ac 350,00", 350}, {"it_IT", "\u20ac350,00", 350}, {"es_ES", "\u20ac 1.500", 1500},
