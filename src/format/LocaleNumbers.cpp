@@ -231,26 +231,26 @@ QString InOwnMarks(const Conventions &c, QString t)
 
 // No one groups a number whose integer digits begin with a zero ("0,750" is no 750 under U.S.
 // settings, nor "0٬750" under German ones). Its one separator is its decimal point: the
-// locale's own, the Arabic decimal separator, or a "." whatever the locale ("0.750" is 0.75
-// under German settings too, as in the start texts). Any other separator, or more than one,
-// and it is no number.
+// locale's own or the Arabic one, or a "." whatever the locale ("0.750" is 0.75 under German
+// settings too, as in the start texts). Any other separator, or more than one, and it is no
+// number.
 std::optional<double> ZeroLedNumber(const Conventions &c, const QString &t, qsizetype first)
 {
     const auto runs = Separators(c, t, first);
     if (runs.size() > 1)
         return std::nullopt;
     const QString separator = runs.isEmpty() ? QString() : t.mid(runs.front().first, runs.front().second);
-    if (runs.isEmpty() || separator == c.locale.decimalPoint()) {
+    if (runs.isEmpty() || separator == c.locale.decimalPoint() || separator == ArabicDecimalSeparator) {
         if (const auto value = c.corrections.Read(InOwnMarks(c, t)))
             return value;
         return ProgramNumber(t); // Qt refuses a number below the range of a double: a zero
     }
-    if (separator != u'.' && separator != ArabicDecimalSeparator)
+    if (separator != u'.')
         return std::nullopt;
     const qsizetype at = runs.front().first;
     if (const auto value = c.corrections.Read(InOwnMarks(c, t.left(at) + c.locale.decimalPoint() + t.mid(at + 1))))
         return value;
-    return ProgramNumber(t.left(at) + u'.' + t.mid(at + 1));
+    return ProgramNumber(t);
 }
 
 // A number as the locale writes it, or failing that in the program's home convention, where

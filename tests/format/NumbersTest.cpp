@@ -290,6 +290,9 @@ const PriceCase kPrices[] = {
     // A number beyond the range of a double is a number, and so is one below it.
     {"es_ES", "1E309", INFINITY}, {"fr_FR", "-1E309 \u20ac", -INFINITY}, {"de_DE", "1E-999", 0},
     {"en_US", "0.5E-999", 0}, {"en_US", "$1E-999", 0},
+    // Below it, with the Arabic decimal separator the program's convention does not write, it is
+    // in the locale's form: no number, as "0,5E-999" is under German settings.
+    {"en_US", "0\u066b5E-999", NoNumber}, {"en_US", "1\u066b5E-999", NoNumber}, {"de_DE", "0\u066b5E-999", NoNumber},
 };
 
 INSTANTIATE_TEST_SUITE_P(Regions, TypedPrice, ::testing::ValuesIn(kPrices),
