@@ -94,12 +94,14 @@ bool PlatformPluginInstalled(const QString &key)
 
 struct Outcome
 {
+    QProcess::ExitStatus status = QProcess::NormalExit;
     int code = -1;
     QString out, err;
 };
 
-void Start(const QString &program, const QProcessEnvironment &environment, Outcome *outcome,
-           const QStringList &arguments = {})
+// Runs the program until it ends, however it ends.
+void RunToTheEnd(const QString &program, const QProcessEnvironment &environment, Outcome *outcome,
+                 const QStringList &arguments = {})
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -111,10 +113,18 @@ void Start(const QString &program, const QProcessEnvironment &environment, Outco
         process.waitForFinished();
         FAIL() << "still running after 20 s";
     }
+    outcome->status = process.exitStatus();
+    outcome->code = process.exitCode();
     outcome->out = QString::fromLocal8Bit(process.readAllStandardOutput());
     outcome->err = QString::fromLocal8Bit(process.readAllStandardError());
-    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << outcome->err.toStdString();
-    outcome->code = process.exitCode();
+}
+
+// Runs the program until it exits of itself: a crash has no exit status to compare.
+void Start(const QString &program, const QProcessEnvironment &environment, Outcome *outcome,
+           const QStringList &arguments = {})
+{
+    ASSERT_NO_FATAL_FAILURE(RunToTheEnd(program, environment, outcome, arguments));
+    ASSERT_EQ(outcome->status, QProcess::NormalExit) << outcome->err.toStdString();
 }
 
 struct Environment
@@ -451,18 +461,11 @@ TEST_P(StartToAbort, ShowsWhatQtSaidUpToTheMessageItStoppedOn)
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("DISPLAY"), GetParam().display);
     }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(OSTREVAN_PROGRAM), GetParam().arguments);
-    ASSERT_TRUE(process.waitForStarted(10000));
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        FAIL() << "still running after 20 s";
-    }
-    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    Outcome outcome;
+    ASSERT_NO_FATAL_FAILURE(RunToTheEnd(QStringLiteral(OSTREVAN_PROGRAM), environment, &outcome, GetParam().arguments));
+    const QString &err = outcome.err;
     const std::string text = err.toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << text;
+    EXPECT_EQ(outcome.status, QProcess::CrashExit) << text;
 
     qsizetype at = 0;
     for (const QString &shown : GetParam().shown) {

@@ -99,17 +99,29 @@ protected:
             line->selectAll();
             line->del();
             QTest::keyClicks(line, text);
+        } else if (w) {
+            // Doing nothing would leave the old text, which a test could then pass on.
+            ADD_FAILURE() << "cannot type into " << name << ", a " << w->metaObject()->className();
         }
     }
     // Typed where QTest can type every character (ASCII), else put in as a paste puts it: a
-    // paste is how invisible characters and other scripts' digits arrive.
+    // paste is how invisible characters and other scripts' digits arrive. A line edit's paste
+    // is its insert(), so the one-line boxes and the lists' edit fields take them.
     void Enter(const char *name, const QString &text)
     {
         if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
             Type(name, text);
-        } else if (auto *line = qobject_cast<QLineEdit *>(Control(name))) {
+            return;
+        }
+        QWidget *w = Control(name);
+        QLineEdit *line = qobject_cast<QLineEdit *>(w);
+        if (auto *list = qobject_cast<DropDownList *>(w))
+            line = list->lineEdit();
+        if (line) {
             line->selectAll();
             line->insert(text);
+        } else if (w) {
+            ADD_FAILURE() << "cannot paste into " << name << ", a " << w->metaObject()->className();
         }
     }
     // The control a click on the converter spot of Frame2 reaches: the topmost visible button.
