@@ -6,18 +6,29 @@
 // A text without an exponent whose only digit before its first separator is a zero ("0,750")
 // reads as a number of magnitude below one, or as no number: no one groups after a zero.
 //
+// The numbers people may mean by a text (ReadingsOf) come from a reader of the fuzzer's own,
+// apart from the program and from Qt's reading: the program's home convention, and the user's
+// settings as QLocale writes them (its marks, its group sizes from a long number, its exponent
+// sign), the Arabic separators taken for its own marks of the same meaning, a "." or "," that
+// is neither of its marks taken as either; the value from the C library.
+//
 // AmountNumber of any text, as the amount box and the money multiples read it, is never NaN,
 // and a text and its twins (its digits full-width, direction marks around it, a no-break space
 // for each blank, U+2212 for each "-", a word joiner between its characters) give one outcome.
-// Of a text in ASCII, a whole amount is a number that people may mean by it, where Qt reads
-// one (ReadingsOf); one with words after it reads as the number before its words does alone,
-// and that number is one number, perhaps with separators after it: "1/2" is no 1.
+// A text and its twin with the locale's decimal point and group separator as the Arabic ones,
+// or the Arabic ones as the locale's, read the same way (both whole, or both with words), say
+// one number; so do LocaleNumber of the two. A text of a number alone (digits of any script,
+// signs, marks, exponent; no currency, no words) read whole by AmountNumber, or read by
+// LocaleNumber, is a number that people may mean by it; any other whole amount is one where
+// the reader finds one. Of a text in ASCII, the Arabic separators and digits, a number with
+// words after it reads as the number before its words does alone, and that number is one
+// number, perhaps with separators after it: "1/2" is no 1.
 //
-// Numbers the fuzzer writes, as the locale writes them without grouping and as Qt's C locale
-// writes them with "," between thousands: where people can mean no other number by the text,
-// by Qt's C locale, by Qt under the user's settings or by a separator not the locale's own
-// taken as either of the locale's, it reads as x held to 15 digits; where they may, as that or
-// refused. With words after them, they read as they did alone.
+// Numbers the fuzzer writes: x as the locale writes it, ungrouped and grouped at its places;
+// as Qt's C locale writes it with "," between thousands; the locale's with the Arabic
+// separators for its marks, grouped and ungrouped; the grouped ones in another script's digits.
+// Where people can mean no other number by the text, it reads as x held to 15 digits; where
+// they may, as that or refused. With words after them, they read as they did alone.
 //
 // What holds for a finite x whose 15-digit value is itself finite (above about 1.797693e308
 // the 15 digits round past the largest double, and the written text reads as no number):
@@ -116,16 +127,6 @@ bool ZeroBeforeItsFirstSeparator(const QString &text)
     return i < text.size() && !text[i].isDigit();
 }
 
-// A reading by Qt: the value, or an infinity for a number beyond the range of a double.
-std::optional<double> QtRead(const QLocale &locale, const QString &text)
-{
-    bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    if (ok ? std::isfinite(value) : std::isinf(value))
-        return value;
-    return std::nullopt;
-}
-
 // After its sign, a lone zero and then a character that is no digit: no one groups such a number.
 bool ZeroLed(const QString &t)
 {
@@ -153,49 +154,203 @@ QString WithoutGroupSeparators(const QString &t, const QString &separator)
     return out;
 }
 
-// The numbers that people may mean by an ASCII text or by one the fuzzer wrote, each from a source
-// apart from the program: Qt's C locale, as the program's home convention writes numbers; Qt's
-// reading under the user's settings, also with the locale's group separators taken out where
-// Qt refuses a short leading group; and a "." or "," that is neither the locale's decimal
-// point nor its group separator as either of them. No one groups after a lone leading zero.
-// Where Qt reads a locale wrongly this says more numbers than people mean, never fewer: a text
-// of one number here is one number.
+constexpr QChar ArabicPoint = u'\u066b', ArabicGroup = u'\u066c';
+
+// The text as the fuzzer reads numbers: its digits as Latin ones, without the invisible
+// characters that a paste or a right-to-left locale puts among them.
+QString Bare(const QString &text)
+{
+    QString bare;
+    for (const QChar c : LatinDigits(text))
+        if (c.category() != QChar::Other_Format)
+            bare += c;
+    return bare;
+}
+
+// The length of the first of the marks that starts at i, or 0.
+qsizetype MarkAt(const QString &t, qsizetype i, const QStringList &marks)
+{
+    for (const QString &m : marks)
+        if (!m.isEmpty() && QStringView(t).sliced(std::min(i, t.size())).startsWith(m))
+            return m.size();
+    return 0;
+}
+
+qsizetype LatinDigitsFrom(const QString &t, qsizetype i)
+{
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+        ++i;
+    return i;
+}
+
+// One way of writing numbers, read apart from the program: a sign, the integer digits
+// ungrouped or in groups at the writer's places (however short the leading group, and none
+// after a leading zero), a decimal point and decimals, an exponent; each mark typed one of a
+// few ways. The value is the C library's, an infinity for a number beyond a double.
+struct Writing
+{
+    QStringList points, groups, exponents, minus, plus;
+    int last = 0, higher = 0; // digits of the last group and of each before it; 0: none
+
+    std::optional<double> Read(const QString &t) const
+    {
+        qsizetype i = 0;
+        std::string number;
+        if (const qsizetype m = MarkAt(t, 0, minus)) {
+            number = "-";
+            i = m;
+        } else {
+            i = MarkAt(t, 0, plus);
+        }
+        qsizetype end = LatinDigitsFrom(t, i);
+        QString whole = t.mid(i, end - i);
+        i = end;
+        if (last > 0 && !whole.isEmpty() && MarkAt(t, i, groups)) {
+            if (whole.size() > higher || whole[0] == u'0')
+                return std::nullopt;
+            QList<qsizetype> sizes;
+            while (const qsizetype g = MarkAt(t, i, groups)) {
+                end = LatinDigitsFrom(t, i + g);
+                if (end == i + g)
+                    return std::nullopt;
+                sizes << end - i - g;
+                whole += t.mid(i + g, end - i - g);
+                i = end;
+            }
+            if (sizes.back() != last)
+                return std::nullopt;
+            for (qsizetype k = 0; k + 1 < sizes.size(); ++k)
+                if (sizes[k] != higher)
+                    return std::nullopt;
+        }
+        QString decimals;
+        if (const qsizetype p = MarkAt(t, i, points)) {
+            end = LatinDigitsFrom(t, i + p);
+            decimals = t.mid(i + p, end - i - p);
+            i = end;
+        }
+        if (whole.isEmpty() && decimals.isEmpty())
+            return std::nullopt;
+        number += (whole.isEmpty() ? QStringLiteral("0") : whole).toStdString() + "." + decimals.toStdString();
+        if (const qsizetype e = MarkAt(t, i, exponents)) {
+            i += e;
+            number += "e";
+            if (const qsizetype m = MarkAt(t, i, minus)) {
+                number += "-";
+                i += m;
+            } else {
+                i += MarkAt(t, i, plus);
+            }
+            end = LatinDigitsFrom(t, i);
+            if (end == i)
+                return std::nullopt;
+            number += t.mid(i, end - i).toStdString();
+            i = end;
+        }
+        if (i != t.size())
+            return std::nullopt;
+        return CDouble(number.c_str());
+    }
+};
+
+// The program's home convention: "." as the decimal point, "," between thousands.
+const Writing &HomeWriting()
+{
+    static const Writing home{{QStringLiteral(".")}, {QStringLiteral(",")},
+                              {QStringLiteral("e"), QStringLiteral("E")},
+                              {QStringLiteral("-"), QStringLiteral("\u2212")}, {QStringLiteral("+")}, 3, 3};
+    return home;
+}
+
+// The user's settings, from what QLocale writes: its marks, and its group sizes from the last
+// groups of a long number. A blank where it groups with a blank of another kind, "'" for "’",
+// and the Arabic separators, where they are not its own, as its own of the same meaning.
+const Writing &UsersWriting()
+{
+    static const Writing users = [] {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::DefaultNumberOptions);
+        const QString point = Bare(locale.decimalPoint()), group = Bare(locale.groupSeparator());
+        Writing w;
+        w.points << point;
+        w.groups << group;
+        if (group.size() == 1 && group[0].isSpace())
+            w.groups << QStringLiteral(" ");
+        if (group == u"\u2019")
+            w.groups << QStringLiteral("'");
+        if (point != ArabicPoint && group != ArabicPoint)
+            w.points << ArabicPoint;
+        if (point != ArabicGroup && group != ArabicGroup)
+            w.groups << ArabicGroup;
+        w.exponents << Bare(locale.exponential()) << QStringLiteral("e") << QStringLiteral("E");
+        w.minus << Bare(locale.negativeSign()) << QStringLiteral("-") << QStringLiteral("\u2212");
+        w.plus << Bare(locale.positiveSign()) << QStringLiteral("+");
+        const QStringList groups = Bare(locale.toString(1234567890123456789LL)).split(group);
+        if (!group.isEmpty() && groups.size() >= 3) {
+            w.last = int(groups.back().size());
+            w.higher = int(groups[groups.size() - 2].size());
+        }
+        return w;
+    }();
+    return users;
+}
+
+// The numbers that people may mean by a text, each from a reading apart from the program: the
+// program's home convention; the user's settings (the Arabic separators as its own marks of
+// the same meaning); and a "." or "," that is neither of the locale's marks as its decimal
+// point, or before three digits as a group separator. A "." or the locale's decimal point
+// straight after a digit at the end says nothing. This may say more numbers than people mean,
+// never fewer: a text of one number here is one number.
 QList<double> ReadingsOf(const QString &text)
 {
-    const QLocale locale;
-    const QString t = LatinDigits(text.trimmed());
-    const QString point = locale.decimalPoint(), group = locale.groupSeparator();
-    const bool zeroLed = ZeroLed(t);
+    const Writing &users = UsersWriting(), &home = HomeWriting();
+    const QString t = Bare(text).trimmed();
     QList<double> readings;
     auto add = [&readings](const std::optional<double> &v) {
         if (v && !readings.contains(*v))
             readings << *v;
     };
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::DefaultNumberOptions);
-    if (!(zeroLed && t.contains(u',')))
-        add(QtRead(c, t));
-    const bool groupAfterZero = zeroLed && QStringView(t).sliced(t[0].isDigit() ? 1 : 2).startsWith(group);
-    if (!groupAfterZero) {
-        add(QtRead(locale, t));
-        add(QtRead(locale, WithoutGroupSeparators(t, group)));
-    }
-    for (const QChar foreign : {u'.', u','}) {
-        if (foreign == point || foreign == group || !t.contains(foreign))
-            continue;
-        add(QtRead(locale, QString(t).replace(foreign, point)));
-        if (!zeroLed)
-            add(QtRead(locale, WithoutGroupSeparators(t, foreign)));
-    }
+    auto readAll = [&](const QString &s) {
+        add(home.Read(s));
+        add(users.Read(s));
+        for (const QString &foreign : {QStringLiteral("."), QStringLiteral(",")}) {
+            if (users.points.contains(foreign) || users.groups.contains(foreign) || !s.contains(foreign))
+                continue;
+            add(users.Read(QString(s).replace(foreign, users.points.front())));
+            if (!ZeroLed(s))
+                add(users.Read(WithoutGroupSeparators(s, foreign)));
+        }
+    };
+    readAll(t);
+    for (const QString &mark : {QStringLiteral("."), users.points.front()})
+        if (t.size() > mark.size() && t.endsWith(mark) && t[t.size() - mark.size() - 1].isDigit())
+            readAll(t.chopped(mark.size()));
     return readings;
 }
 
-bool IsAscii(const QString &text)
+// Only what a number is written with: digits of any script, signs, the program's and the
+// locale's marks, the Arabic separators, blanks, "'" and exponent signs; invisible
+// characters aside. No currency, no words: such a text read whole is one of its ReadingsOf.
+bool NumberOnly(const QString &text)
 {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
+    static const QString marks = [] {
+        const QLocale locale;
+        return QStringLiteral("0123456789+-\u2212.,' eE") + ArabicPoint + ArabicGroup
+            + Bare(locale.decimalPoint() + locale.groupSeparator() + locale.negativeSign()
+                   + locale.positiveSign() + locale.exponential());
+    }();
+    const QString bare = Bare(text);
+    return std::all_of(bare.begin(), bare.end(), [](QChar c) { return marks.contains(c); });
+}
+
+// ASCII, the Arabic separators and the decimal digits of 16-bit scripts: texts whose words and
+// marks the checks below can tell apart.
+bool Checkable(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x80 || c == ArabicPoint || c == ArabicGroup
+            || c.category() == QChar::Number_DecimalDigit;
+    });
 }
 
 std::string Described(const Amount &a)
@@ -206,6 +361,13 @@ std::string Described(const Amount &a)
     case Amount::Reading::Refused: return "refused";
     }
     return "?";
+}
+
+// Not refused, and not the 0 of a text with no number at its start ("EUR 35\u066c0" under
+// Italian settings, where "EUR 35.0" is the program's 35).
+bool SaysANumber(const Amount &a)
+{
+    return a.reading == Amount::Reading::Whole || (a.reading == Amount::Reading::Leading && a.value != 0.0);
 }
 
 bool SameOutcome(const Amount &a, const Amount &b)
@@ -236,9 +398,72 @@ QStringList TwinsOf(const QString &text)
     return twins;
 }
 
-// The ASCII text up to its first letter, without the signs and marks at its end that go on no
+// The text with the locale's own decimal point and group separator as the Arabic ones of the
+// same meaning, and the Arabic ones as the locale's own; none where the locale's are those.
+// A mark that ends the text or stands before a blank stays: at the end of a number "." says
+// nothing, whatever it means elsewhere ("5." is 5 under German settings); so does a group
+// separator before an exponent sign.
+QStringList ArabicTwinsOf(const QString &text)
+{
+    const QLocale locale;
+    const QString point = locale.decimalPoint(), group = locale.groupSeparator();
+    QStringList twins;
+    for (const QString &own : {point, group})
+        if (own == ArabicPoint || own == ArabicGroup)
+            return twins;
+    const QString exponent = locale.exponential();
+    const auto at = [&text](qsizetype i, const QString &mark) {
+        return QStringView(text).sliced(i).startsWith(mark);
+    };
+    // What follows a mark, invisible characters aside.
+    const auto next = [&text](qsizetype i) {
+        while (i < text.size() && text[i].category() == QChar::Other_Format)
+            ++i;
+        return i;
+    };
+    // Where no digit follows, a mark may say nothing or stand before words: it stays.
+    const auto ends = [&](qsizetype i) { return next(i) == text.size() || text[next(i)].isSpace(); };
+    // A group before an exponent means nothing as a group; the program's convention reads a "."
+    // there as its point ("1.E3" is 1000 under German settings too).
+    const auto beforeExponent = [&](qsizetype i) {
+        i = next(i);
+        return i < text.size()
+            && (text[i] == u'e' || text[i] == u'E' || text[i] == u'\uff45' || text[i] == u'\uff25' || at(i, exponent));
+    };
+    QString arabic, owns;
+    for (qsizetype i = 0; i < text.size();) {
+        if (at(i, point) && !ends(i + point.size())) {
+            arabic += ArabicPoint;
+            owns += point;
+            i += point.size();
+        } else if (text[i] == ArabicPoint && !ends(i + 1)) {
+            arabic += ArabicPoint;
+            owns += point;
+            ++i;
+        } else if (!group.isEmpty() && at(i, group) && !ends(i + group.size()) && !beforeExponent(i + group.size())) {
+            arabic += ArabicGroup;
+            owns += group;
+            i += group.size();
+        } else if (text[i] == ArabicGroup && !ends(i + 1) && !beforeExponent(i + 1)) {
+            arabic += ArabicGroup;
+            owns += group;
+            ++i;
+        } else {
+            arabic += text[i];
+            owns += text[i];
+            ++i;
+        }
+    }
+    for (const QString &t : {arabic, owns})
+        if (t != text && !twins.contains(t))
+            twins << t;
+    return twins;
+}
+
+// The text up to its first letter, without the signs and marks at its end that go on no
 // number: what words after a number leave ("2,000 cubits" "2,000 ", "3.5%" "3.5", "2," "2,").
-// None where that letter may be an exponent's, an "e" before a digit ("1E3 feet", "1.5.e3").
+// None where that letter may be an exponent's: an "e" before a digit ("1E3 feet", "1.5.e3"), or
+// the locale's own sign.
 std::optional<QString> BeforeWords(const QString &t)
 {
     qsizetype end = 0;
@@ -249,7 +474,11 @@ std::optional<QString> BeforeWords(const QString &t)
         if (digit < t.size() && t[digit].isDigit())
             return std::nullopt;
     }
-    static const QString marks = QStringLiteral(".,' ");
+    // The locale's own exponent sign, where it is a word ("اس" in ar_EG).
+    if (const QString sign = Bare(QLocale().exponential());
+        !sign.isEmpty() && sign.front().isLetter() && QStringView(t).sliced(end).startsWith(sign))
+        return std::nullopt;
+    static const QString marks = QStringLiteral(".,' ") + ArabicPoint + ArabicGroup;
     while (end > 0 && !t[end - 1].isDigit() && !marks.contains(t[end - 1]))
         --end;
     if (std::none_of(t.begin(), t.begin() + end, [](QChar c) { return c.isDigit(); }))
@@ -274,14 +503,29 @@ void CheckAmount(const QString &text)
         if (const Amount other = AmountNumber(twin); !SameOutcome(amount, other))
             Fail("a text and its keyboard twin give one outcome",
                  about + ", its twin " + Shown(twin) + " gives " + Described(other));
-    if (amount.reading == Amount::Reading::Refused || !IsAscii(text))
+    // The Arabic separators say what the locale's own of the same meaning say. Only the program's
+    // convention, which writes neither, reads one of the two texts and not the other: where it
+    // does, the other may still read as a number with words after it ("1,002.EUR" is the
+    // program's 1002 under German settings, "1\u066b002.EUR" 1.002 before a word). Two texts
+    // read the same way say one number.
+    for (const QString &twin : ArabicTwinsOf(text))
+        if (const Amount other = AmountNumber(twin); SaysANumber(amount) && other.reading == amount.reading
+            && !SameBits(amount.value, other.value))
+            Fail("a text and its twin in the Arabic separators say no two numbers",
+                 about + ", its twin " + Shown(twin) + " gives " + Described(other));
+    if (amount.reading == Amount::Reading::Refused)
         return;
     if (amount.reading == Amount::Reading::Whole) {
+        // A text of a number alone has all its meanings in ReadingsOf; one with a currency may
+        // read as none of them.
         const QList<double> readings = ReadingsOf(text);
-        if (!readings.isEmpty() && !readings.contains(amount.value))
+        if (NumberOnly(text) ? !readings.contains(amount.value)
+                             : !readings.isEmpty() && !readings.contains(amount.value))
             Fail("a whole amount is a number that people may mean by it", about);
         return;
     }
+    if (!Checkable(text))
+        return;
     // Words after a number change nothing: the number before them reads so alone.
     const std::optional<QString> before = BeforeWords(text.trimmed());
     if (!before)
@@ -304,35 +548,102 @@ void CheckAmount(const QString &text)
              about + ", the number before its words " + Shown(number) + " is not one number alone");
 }
 
-// x written by the locale without grouping and by the C locale with it, alone and with words.
-// Where people can mean only x by the text, it reads as x; where they may mean another number,
-// it reads as x or is refused.
-void CheckWrittenAmount(double x, const Held &held)
+// The text's integer digits, those of its first run, grouped as the locale groups: every
+// group at its place, however short the leading one.
+QString GroupedAsTheLocale(const QString &text)
+{
+    const Writing &users = UsersWriting();
+    if (users.last <= 0)
+        return text;
+    qsizetype begin = 0;
+    while (begin < text.size() && !text[begin].isDigit())
+        ++begin;
+    qsizetype end = begin;
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    QString out = text.left(begin);
+    for (qsizetype k = begin; k < end; ++k) {
+        const qsizetype right = end - k;
+        if (k > begin && right >= users.last && (right - users.last) % users.higher == 0)
+            out += QLocale().groupSeparator();
+        out += text[k];
+    }
+    return out + text.mid(end);
+}
+
+// The locale's decimal point and group separator in the text as the Arabic ones.
+QString WithArabicMarks(const QString &text)
+{
+    const QLocale locale;
+    return QString(text).replace(locale.decimalPoint(), ArabicPoint).replace(locale.groupSeparator(), ArabicGroup);
+}
+
+// The text's digits, of whatever script, in the script whose zero is given.
+QString InScript(const QString &text, char32_t zero)
+{
+    std::u32string out;
+    for (const char32_t u : text.toUcs4())
+        out += QChar::category(u) == QChar::Number_DecimalDigit ? char32_t(zero + QChar::digitValue(u)) : u;
+    return QString::fromStdU32String(out);
+}
+
+// x as people write it: as the locale writes it, ungrouped and grouped at its places; as the
+// program's home convention does ("1,234.5"); the locale's with the Arabic separators for its
+// marks, grouped and not; and the grouped ones in another script's digits, picked by x.
+QStringList WrittenForms(double x)
 {
     QLocale ungrouped;
     ungrouped.setNumberOptions(ungrouped.numberOptions() | QLocale::OmitGroupSeparator);
     QLocale program = QLocale::c();
     program.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QString own = ungrouped.toString(x, 'g', 15), grouped = GroupedAsTheLocale(own);
+    QStringList forms{own, program.toString(x, 'g', 15)};
+    const QString arabic = WithArabicMarks(grouped);
+    forms << grouped << WithArabicMarks(own) << arabic;
+    // Latin, Arabic-Indic, Persian, Devanagari, Bengali, Thai, full-width, mathematical bold.
+    static const char32_t zeros[] = {U'0',      U'\u0660', U'\u06f0', U'\u0966',
+                                     U'\u09e6', U'\u0e50', U'\uff10', U'\U0001d7ce'};
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    char32_t zero = zeros[(bits ^ (bits >> 17) ^ (bits >> 41)) % std::size(zeros)];
+    if (zero == QLocale().zeroDigit().toUcs4().value(0))
+        zero = zero == U'0' ? U'\u0966' : U'0';
+    forms << InScript(grouped, zero) << InScript(arabic, zero);
+    forms.removeDuplicates();
+    return forms;
+}
+
+// x as people write it, alone and with words after it. Where people can mean only x by the
+// text, it reads as x; where they may mean another number, it reads as x or is refused.
+void CheckWrittenAmount(double x, const Held &held)
+{
     const auto isX = [&](double v) { return x == 0.0 ? v == 0.0 : held.Matches(v); };
-    for (const QString &number : {ungrouped.toString(x, 'g', 15), program.toString(x, 'g', 15)}) {
+    const QStringList forms = WrittenForms(x);
+    for (qsizetype k = 0; k < forms.size(); ++k) {
+        const QString &number = forms[k];
         const Amount alone = AmountNumber(number);
         const QList<double> readings = ReadingsOf(number);
         const bool onlyX = std::all_of(readings.begin(), readings.end(), isX);
         const std::string about = "x " + Shown(x) + ", text " + Shown(number) + " gives " + Described(alone);
         if (onlyX ? !(alone.reading == Amount::Reading::Whole && isX(alone.value))
                   : !(alone.reading == Amount::Reading::Refused || (alone.reading == Amount::Reading::Whole && isX(alone.value))))
-            Fail(onlyX ? "a number written as the locale or the program writes it, which means x alone, is x held to 15 digits"
-                       : "a number written as the locale or the program writes it is x held to 15 digits, or refused",
+            Fail(onlyX ? "a number written as people write it, which means x alone, is x held to 15 digits"
+                       : "a number written as people write it is x held to 15 digits, or refused",
                  about + ", expected " + held.Shown());
-        for (const QString &words : {QStringLiteral(" cubits"), QStringLiteral("cubits"),
-                                     QStringLiteral(" \u0630\u0631\u0627\u0639")}) {
-            const Amount withWords = AmountNumber(number + words);
+        // Words after it: a blank or none before them, and a script written the other way; the
+        // locale's and the program's plain forms with each, the others with one in turn.
+        static const QString words[] = {QStringLiteral(" cubits"), QStringLiteral("cubits"),
+                                        QStringLiteral(" \u0630\u0631\u0627\u0639")};
+        for (qsizetype w = 0; w < 3; ++w) {
+            if (k >= 2 && w != k % 3)
+                continue;
+            const Amount withWords = AmountNumber(number + words[w]);
             const bool same = alone.reading == Amount::Reading::Refused
                 ? withWords.reading == Amount::Reading::Refused
                 : withWords.reading == Amount::Reading::Leading && SameBits(withWords.value, alone.value);
             if (!same)
                 Fail("a number with words after it reads as it would alone",
-                     about + ", with " + Shown(words) + " after it " + Described(withWords));
+                     about + ", with " + Shown(words[w]) + " after it " + Described(withWords));
         }
     }
 }
@@ -347,6 +658,16 @@ void CheckText(const QString &text)
     if (v && std::fabs(*v) > 1 && ZeroBeforeItsFirstSeparator(text) && !MayLieBeyondADouble(text))
         Fail("a number whose only digit before its first separator is a zero is below one, or no number",
              "text " + Shown(text) + " gives " + Shown(*v));
+    // Prices as the amount: a number alone is one that people may mean by it, and its twin in
+    // the Arabic separators reads as no other number.
+    if (v && NumberOnly(text) && !ReadingsOf(text).contains(*v))
+        Fail("a price of a number alone is a number that people may mean by it",
+             "text " + Shown(text) + " gives " + Shown(*v));
+    for (const QString &twin : ArabicTwinsOf(text))
+        if (const auto other = LocaleNumber(twin); v && other && !SameBits(*v, *other))
+            Fail("a price and its twin in the Arabic separators say no two numbers",
+                 "text " + Shown(text) + " gives " + Shown(*v) + ", its twin " + Shown(twin) + " gives "
+                     + Shown(*other));
     CheckAmount(text);
 }
 
