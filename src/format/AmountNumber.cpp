@@ -41,11 +41,11 @@ struct NumberMarks
         return mark ? 1 : 0;
     }
 
-    // An exponent may follow a digit, a "." or the user's own decimal point.
+    // An exponent may follow a digit, a "." or the user's own decimal point, or the Arabic one.
     bool ExponentMayFollow(const QString &t, qsizetype i) const
     {
         return i > 0
-            && (IsLatinDigit(t[i - 1]) || t[i - 1] == u'.'
+            && (IsLatinDigit(t[i - 1]) || t[i - 1] == u'.' || t[i - 1] == ArabicDecimalSeparator
                 || (!decimalPoint.isEmpty() && QStringView(t).first(i).endsWith(decimalPoint)));
     }
 

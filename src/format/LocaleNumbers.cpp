@@ -138,7 +138,7 @@ struct Conventions
 {
     explicit Conventions(const QLocale &l)
         : locale(l), plain(l), zero(l.zeroDigit()), digits(LocaleDigits::Of(l)),
-          grouping(GroupingOf(l, digits)), exponentSign(ExponentSignOf(l)),
+          grouping(GroupingOf(l, digits)), exponentSign(ExponentSignOf(l)), typedPoint(PlainForm(l.decimalPoint())),
           corrections(l, digits, grouping, exponentSign),
           groupsAmounts(!(l.numberOptions() & QLocale::OmitGroupSeparator)),
           positive(SidesOf(l, l.currencySymbol(), false).value_or(CurrencySides{})),
@@ -153,6 +153,7 @@ struct Conventions
     LocaleDigits digits;
     Grouping grouping;
     QString exponentSign; // empty where it is "E"
+    QString typedPoint;   // the decimal point as a keyboard types it
     QtCorrections corrections;
     bool groupsAmounts; // the locale's own numbers have group separators
     CurrencySides positive;
@@ -229,6 +230,16 @@ QString InOwnMarks(const Conventions &c, QString t)
     return t;
 }
 
+// Qt's reading of the text in the locale's own marks. Qt takes blanks at the ends of a text for
+// padding: where the locale groups with a blank, "٬" at an end of the number would be one, but
+// parts no digits there ("٬5" and "5٬" are no number under French settings, as under German).
+std::optional<double> ReadInOwnMarks(const Conventions &c, const QString &t)
+{
+    if (t.startsWith(ArabicThousandsSeparator) || t.endsWith(ArabicThousandsSeparator))
+        return std::nullopt;
+    return c.corrections.Read(InOwnMarks(c, t));
+}
+
 // No one groups a number whose integer digits begin with a zero ("0,750" is no 750 under U.S.
 // settings, nor "0٬750" under German ones). Its one separator is its decimal point: the
 // locale's own or the Arabic one, or a "." whatever the locale ("0.750" is 0.75 under German
@@ -241,14 +252,14 @@ std::optional<double> ZeroLedNumber(const Conventions &c, const QString &t, qsiz
         return std::nullopt;
     const QString separator = runs.isEmpty() ? QString() : t.mid(runs.front().first, runs.front().second);
     if (runs.isEmpty() || separator == c.locale.decimalPoint() || separator == ArabicDecimalSeparator) {
-        if (const auto value = c.corrections.Read(InOwnMarks(c, t)))
+        if (const auto value = ReadInOwnMarks(c, t))
             return value;
         return ProgramNumber(t); // Qt refuses a number below the range of a double: a zero
     }
     if (separator != u'.')
         return std::nullopt;
     const qsizetype at = runs.front().first;
-    if (const auto value = c.corrections.Read(InOwnMarks(c, t.left(at) + c.locale.decimalPoint() + t.mid(at + 1))))
+    if (const auto value = ReadInOwnMarks(c, t.left(at) + c.locale.decimalPoint() + t.mid(at + 1)))
         return value;
     return ProgramNumber(t);
 }
@@ -266,7 +277,7 @@ std::optional<double> PlainNumber(const Conventions &c, QString t, bool *twoWays
             t.replace(typed, own);
     if (const qsizetype first = c.digits.First(t); c.digits.IsZero(t, first))
         return ZeroLedNumber(c, t, first);
-    if (const auto value = c.corrections.Read(InOwnMarks(c, t)))
+    if (const auto value = ReadInOwnMarks(c, t))
         return value;
     if (Ambiguous(c, t)) {
         if (twoWays)
@@ -320,7 +331,8 @@ std::optional<double> ReadAs(const CurrencyForm &form, const QString &t, const C
         return std::nullopt;
     if (form.negative && StartsWithSign(number, c.locale))
         return std::nullopt;
-    const auto value = PlainNumber(c, number);
+    // A mark at the end of the number says nothing before the symbol either ("1,002. €").
+    const auto value = PlainNumber(c, WithoutEndMark(number, c.typedPoint));
     if (!value)
         return std::nullopt;
     return form.negative ? -*value : *value;
@@ -349,7 +361,8 @@ UsersReading ReadAsTheUserWrites(const QString &t)
 std::optional<double> LocaleNumber(const QString &text)
 {
     // A mark at the end says nothing: "1,000." is what "1,000" is, not the program's 1000.
-    return ReadAsTheUserWrites(WithoutEndMark(Unmarked(text), PlainForm(QLocale().decimalPoint()))).value;
+    const auto conventions = ConventionsOf(QLocale());
+    return ReadAsTheUserWrites(WithoutEndMark(Unmarked(text), conventions->typedPoint)).value;
 }
 
 QString CurrencyText(double value)

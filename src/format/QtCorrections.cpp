@@ -18,7 +18,12 @@
 //
 // The exponent sign. Where a locale has its own ("اس" in ar_EG, "×۱۰^" in fa_IR, "×10^" in
 // sv_SE), toString writes it ("١اس+٠٣" for 1E3) and toDouble refuses it, though it reads the
-// same number with an "E" ("١E+٠٣").
+// same number with an "E" ("١E+٠٣"). It also reads a group separator among the exponent's
+// digits there ("1E\u00a0003" is 1000 under sv_SE), which no one writes: refused here.
+//
+// A third: the numbers read again without their separators are only those whose groups stand
+// among the integer digits, not among the decimals of one that begins with its decimal point
+// (".500,010" is no 0.50001 under en_US, which Qt itself rightly refuses).
 
 std::optional<double> QtReading(const QLocale &locale, const QString &text)
 {
@@ -40,7 +45,7 @@ std::optional<double> QtCorrections::Read(const QString &text) const
     QString t = text;
     if (!exponentSign_.isEmpty())
         t.replace(exponentSign_, QStringLiteral("E"));
-    if (LeadingGroupTooLong(t))
+    if (LeadingGroupTooLong(t) || GroupInExponent(t))
         return std::nullopt;
     if (const auto value = QtReading(locale_, t))
         return value;
@@ -74,12 +79,26 @@ QString QtCorrections::Grouped(const QString &text) const
     return out + text.mid(end);
 }
 
+bool QtCorrections::GroupInExponent(const QString &text) const
+{
+    const QString group = locale_.groupSeparator();
+    const qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive);
+    return e >= 0 && !group.isEmpty() && text.indexOf(group, e) >= 0;
+}
+
+// Whether the text has integer digits: its first digit stands before any decimal point.
+bool QtCorrections::HasIntegerDigits(const QString &text) const
+{
+    const qsizetype point = text.indexOf(locale_.decimalPoint());
+    return point < 0 || digits_.First(text) < point;
+}
+
 // A leading group of more digits than the locale's groups hold, as Qt writes a short one
 // merged into the next ("1234.567" for 1.234.567 under es_ES): no one else writes it so.
 bool QtCorrections::LeadingGroupTooLong(const QString &text) const
 {
     const Grouping &g = grouping_;
-    if (g.last <= 0 || !text.contains(g.separator))
+    if (g.last <= 0 || !text.contains(g.separator) || !HasIntegerDigits(text))
         return false;
     qsizetype end = 0;
     const QList<int> sizes = GroupSizes(text, digits_, g.separator, end);
@@ -92,7 +111,7 @@ bool QtCorrections::LeadingGroupTooLong(const QString &text) const
 std::optional<QString> QtCorrections::Ungrouped(const QString &text) const
 {
     const Grouping &g = grouping_;
-    if (g.last <= 0 || !text.contains(g.separator))
+    if (g.last <= 0 || !text.contains(g.separator) || !HasIntegerDigits(text))
         return std::nullopt;
     qsizetype end = 0;
     const QList<int> sizes = GroupSizes(text, digits_, g.separator, end);

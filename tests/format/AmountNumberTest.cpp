@@ -202,8 +202,16 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"de_DE", "2\u200b.000", Refused}, AmountCase{"de_DE", "2\u00ad,5 Ellen", Leading, 2.5},
     AmountCase{"en_US", "\u20602", Whole, 2}, AmountCase{"en_US", "2\U000e0001000", Whole, 2000, "language_tag"},
     AmountCase{"en_US", "\u200e", Leading, 0, "direction_mark_alone"},
-    // An exponent after the user's own decimal point, before words as alone.
+    // An exponent after the user's own decimal point or the Arabic one, before words as alone.
     AmountCase{"de_DE", "1,E3", Whole, 1000}, AmountCase{"de_DE", "1,E3 Ellen", Leading, 1000},
+    AmountCase{"en_US", "1\u066bE3 cubits", Leading, 1000}, AmountCase{"de_DE", "1\u066bE3 Ellen", Leading, 1000},
+    AmountCase{"sv_SE", "1\u066b\u00d710^3 alnar", Leading, 1000},
+    // Groups among the integer digits only; "\u066c" at an end of the number parts no digits.
+    AmountCase{"en_US", ".500,010", Refused}, AmountCase{"de_DE", ",500.010", Refused},
+    AmountCase{"sv_SE", "1E 003", Leading, 1}, AmountCase{"ar_EG", "1E\u066c003", Leading, 1},
+    AmountCase{"fr_FR", "\u066c5", Refused}, AmountCase{"de_DE", "\u066c5", Refused},
+    AmountCase{"fr_FR", "5\u066c", Leading, 5}, AmountCase{"de_DE", "5\u066c", Leading, 5},
+    AmountCase{"fr_FR", "5,5\u066c", Refused}, AmountCase{"de_DE", "1,002. \u20ac", Whole, 1.002},
     // Anything else, by the leading-number rule, where words begin after its number or no digit
     // comes before them.
     AmountCase{"en_US", "abc", Leading, 0}, AmountCase{"en_US", "", Leading, 0},

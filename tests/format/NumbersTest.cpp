@@ -257,6 +257,24 @@ const PriceCase kPrices[] = {
     {"de_DE", "350.", 350}, {"en_US", "$350.", 350}, {"de_DE", "2,5.", 2.5}, {"en_US", "1,234.5.", 1234.5},
     {"fr_FR", "1 234,5.", 1234.5}, {"de_DE", "1\u066b500.", 1.5}, {"de_DE", "2.000,", 2000}, {"de_DE", "350,", 350},
     {"de_DE", "2,5,", 2.5}, {"fr_FR", "1 234,5,", 1234.5}, {"fr_FR", "1.500,", NoNumber}, {"en_US", "350..", NoNumber},
+    // So does one before the symbol or the code: "1,002." is 1.002 under German settings, and so
+    // is "1,002. €", not the program's 1002.
+    {"de_DE", "1,002. \u20ac", 1.002}, {"de_DE", "1,002.EUR", 1.002}, {"en_US", "350. $", 350},
+    {"fr_FR", "1,500. \u20ac", 1.5},
+    // Where the locale groups with a blank, "\u066c" at either end of a number still parts no
+    // digits: no blank around the number.
+    {"fr_FR", "\u066c5", NoNumber}, {"fr_FR", "\u066c0", NoNumber}, {"fr_FR", "5\u066c", NoNumber},
+    {"fr_FR", "1\u066c000\u066c", NoNumber}, {"fr_FR", "5,5\u066c", NoNumber}, {"sv_SE", "10,2\u066c", NoNumber},
+    {"ru_RU", "\u066c5", NoNumber}, {"fr_FR", "1\u066c000", 1000},
+    // Group separators stand among the integer digits only: not among the decimals of a number
+    // that begins with its decimal point, nor in an exponent.
+    {"en_US", ".500,010", NoNumber}, {"en_US", "-.500,010", NoNumber}, {"en_US", "$.500,010", NoNumber},
+    {"en_US", ".5,000,000", NoNumber}, {"de_DE", ",500.010", NoNumber}, {"de_DE", "\u066b500\u066c010", NoNumber},
+    {"hi_IN", ".50,010", NoNumber}, {"en_US", ".500010", 0.50001}, {"de_DE", ",5", 0.5},
+    {"sv_SE", "1E 003", NoNumber}, {"sv_SE", "10E 039 000", NoNumber}, {"sv_SE", "1\u00d710^ 003", NoNumber},
+    {"ar_EG", "1E\u066c003", NoNumber}, {"ar_EG", "1E3\u066c000", NoNumber},
+    {"ar_EG", "\u0661\u0627\u0633\u066c\u0660\u0660\u0663", NoNumber}, {"fa_IR", "1E\u066c003", NoNumber},
+    {"sv_SE", "1E003", 1000}, {"ar_EG", "1E\u0660\u0660\u0663", 1000},
     // The symbol or the code once, before or after the number, a blank between or not.
     {"de_CH", "CHF 350", 350}, {"de_CH", "CHF350", 350}, {"de_CH", "350 CHF", 350}, {"de_DE", "EUR 350", 350},
     {"it_IT", "\u20ac 350,00", 350}, {"it_IT", "\u20ac350,00", 350}, {"es_ES", "\u20ac 1.500", 1500},
