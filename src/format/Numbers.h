@@ -59,8 +59,9 @@ FifteenDigits DigitsOf(double value);
 // locale's own ("١٢٫٥" is 12.5 under U.S. settings, "2٬500" 2500 under German ones), and a
 // group too short, or two decimal points, is no number ("3٬50", "1٫000٫000" under German
 // settings). The locale's own exponent form reads ("١اس+٠٣" under Egyptian Arabic settings).
-// A mark at the end, a "." or the locale's decimal point straight after a digit, reads as the
-// text without it ("1,000." is 1 under German settings, "2,5," is 2.5).
+// A mark at the end of the number, a "." or a decimal point, the locale's or the Arabic one,
+// straight after a digit, before the symbol too, reads as the text without it ("1,000." and
+// "1,000. €" are 1 under German settings, "2,5," is 2.5).
 //
 // Where the locale's reading fails, a number in the program's home convention ("350.00" under
 // German settings too, "1,000.5"), which has no Arabic separator; except a single "." or ","
@@ -114,10 +115,11 @@ struct Amount
 // or as 1.5. The Arabic separators mean one thing in both ("2٬5" under German settings is a
 // group too short, not 2.5): the program's convention reads no number with them.
 //
-// A mark at the end of a number says nothing: a "." or the user's own decimal point straight
-// after a digit, ending the text or right before words, is dropped, and the text reads as it
-// would without it ("2.5." is 2.5, "2,5." under German settings 2.5; "1,000." there is refused
-// as "1,000" is, and "2.000," and "2.000, Ellen" as "2.000" and "2.000 Ellen" are).
+// A mark at the end of a number says nothing: a "." or a decimal point, the user's own or the
+// Arabic one, straight after a digit, ending the text or right before words, is dropped, and
+// the text reads as it would without it ("2.5." is 2.5, "2,5." under German settings 2.5;
+// "1,000." there is refused as "1,000" is, and "2.000," and "2.000, Ellen" as "2.000" and
+// "2.000 Ellen" are).
 //
 // A number is cut short only where words begin. A number with words after it reads as it
 // would alone: the head of the text, its sign, digits, separators and an exponent (after a

@@ -62,7 +62,7 @@ std::optional<double> ProgramNumber(const QString &plain)
 
 QString WithoutEndMark(const QString &plain, const QString &decimalPoint)
 {
-    for (const QString &mark : {QStringLiteral("."), decimalPoint}) {
+    for (const QString &mark : {QStringLiteral("."), QString(ArabicDecimalSeparator), decimalPoint}) {
         const qsizetype at = plain.size() - mark.size();
         if (!mark.isEmpty() && at > 0 && plain.endsWith(mark) && IsLatinDigit(plain[at - 1]))
             return plain.first(at);

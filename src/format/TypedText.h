@@ -30,8 +30,9 @@ bool LooksEmpty(const QString &text);
 constexpr QChar ArabicDecimalSeparator = u'\u066b', ArabicThousandsSeparator = u'\u066c';
 
 // A mark at the end of a number says nothing: a "." or the user's own decimal point (in its
-// plain form) straight after a digit, at the end of the text, is dropped ("5." is "5", "2,5."
-// under German settings "2,5", "2.000," there "2.000"). A second mark stays ("2,5..").
+// plain form), or the Arabic one, straight after a digit, at the end of the text, is dropped
+// ("5." is "5", "2,5." under German settings "2,5", "2.000," there "2.000", "12٫" "12"). A
+// second mark stays ("2,5..").
 QString WithoutEndMark(const QString &plain, const QString &decimalPoint);
 
 // The length of the exponent sign that starts at i of a plain text: "E", "e", or the locale's
