@@ -298,8 +298,8 @@ const Writing &UsersWriting()
 // The numbers that people may mean by a text, each from a reading apart from the program: the
 // program's home convention; the user's settings (the Arabic separators as its own marks of
 // the same meaning); and a "." or "," that is neither of the locale's marks as its decimal
-// point, or before three digits as a group separator. A "." or the locale's decimal point
-// straight after a digit at the end says nothing. This may say more numbers than people mean,
+// point, or before three digits as a group separator. A "." or a decimal point, the locale's or
+// the Arabic one, straight after a digit at the end says nothing. This may say more numbers than people mean,
 // never fewer: a text of one number here is one number.
 QList<double> ReadingsOf(const QString &text)
 {
@@ -322,7 +322,7 @@ QList<double> ReadingsOf(const QString &text)
         }
     };
     readAll(t);
-    for (const QString &mark : {QStringLiteral("."), users.points.front()})
+    for (const QString &mark : {QStringLiteral("."), users.points.front(), QString(ArabicPoint)})
         if (t.size() > mark.size() && t.endsWith(mark) && t[t.size() - mark.size() - 1].isDigit())
             readAll(t.chopped(mark.size()));
     return readings;

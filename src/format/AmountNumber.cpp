@@ -138,11 +138,13 @@ Amount AmountNumber(const QString &text)
         if (const auto alone = ReadAlone(head, marks))
             return WordsBeginAt(t, headEnd) ? AmountOf(*alone, Leading) : Amount{Refused};
     // The leading-number rule's number lies within the head, and says alone what it says here:
-    // "2.000' Ellen" under German settings is no 2.
-    const LeadingSpan leading = LeadingNumberSpan(t);
+    // "2.000' Ellen" under German settings is no 2. Its point is the Arabic one too, which is a
+    // decimal point in every reading ("15٫e22٬" is 1.5E23, as "15.e22٬" is).
+    const QString pointed = QString(t).replace(ArabicDecimalSeparator, u'.');
+    const LeadingSpan leading = LeadingNumberSpan(pointed);
     if (!WordsBeginAt(t, leading.end))
         return {Refused};
     if (const auto alone = ReadAlone(t.first(leading.end), marks); alone && alone->twoNumbers)
         return {Refused};
-    return {Leading, LeadingNumber(t)};
+    return {Leading, LeadingNumber(pointed)};
 }

@@ -1,5 +1,6 @@
 #include "format/QtCorrections.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QList>
@@ -19,7 +20,8 @@
 // The exponent sign. Where a locale has its own ("اس" in ar_EG, "×۱۰^" in fa_IR, "×10^" in
 // sv_SE), toString writes it ("١اس+٠٣" for 1E3) and toDouble refuses it, though it reads the
 // same number with an "E" ("١E+٠٣"). It also reads a group separator among the exponent's
-// digits there ("1E\u00a0003" is 1000 under sv_SE), which no one writes: refused here.
+// digits there ("1E\u00a0003" is 1000 under sv_SE), or right before an "e" and three digits
+// ("2٬e307" is 2E307 under ar_EG), which no one writes: refused here.
 //
 // A third: the numbers read again without their separators are only those whose groups stand
 // among the integer digits, not among the decimals of one that begins with its decimal point
@@ -83,7 +85,7 @@ bool QtCorrections::GroupInExponent(const QString &text) const
 {
     const QString group = locale_.groupSeparator();
     const qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive);
-    return e >= 0 && !group.isEmpty() && text.indexOf(group, e) >= 0;
+    return e >= 0 && !group.isEmpty() && text.indexOf(group, std::max<qsizetype>(0, e - group.size())) >= 0;
 }
 
 // Whether the text has integer digits: its first digit stands before any decimal point.

@@ -274,7 +274,8 @@ const PriceCase kPrices[] = {
     {"sv_SE", "1E 003", NoNumber}, {"sv_SE", "10E 039 000", NoNumber}, {"sv_SE", "1\u00d710^ 003", NoNumber},
     {"ar_EG", "1E\u066c003", NoNumber}, {"ar_EG", "1E3\u066c000", NoNumber},
     {"ar_EG", "\u0661\u0627\u0633\u066c\u0660\u0660\u0663", NoNumber}, {"fa_IR", "1E\u066c003", NoNumber},
-    {"sv_SE", "1E003", 1000}, {"ar_EG", "1E\u0660\u0660\u0663", 1000},
+    {"ar_EG", "2\u066ce307", NoNumber}, {"ar_EG", "2\u066ce-307", NoNumber}, {"ar_EG", "2\u066ce+308", NoNumber},
+    {"sv_SE", "2\u00a0e307", NoNumber}, {"sv_SE", "1E003", 1000}, {"ar_EG", "1E\u0660\u0660\u0663", 1000},
     // The symbol or the code once, before or after the number, a blank between or not.
     {"de_CH", "CHF 350", 350}, {"de_CH", "CHF350", 350}, {"de_CH", "350 CHF", 350}, {"de_DE", "EUR 350", 350},
     {"it_IT", "\u20ac 350,00", 350}, {"it_IT", "\u20ac350,00", 350}, {"es_ES", "\u20ac 1.500", 1500},
