@@ -138,9 +138,10 @@ Amount AmountNumber(const QString &text)
         if (const auto alone = ReadAlone(head, marks))
             return WordsBeginAt(t, headEnd) ? AmountOf(*alone, Leading) : Amount{Refused};
     // The leading-number rule's number lies within the head, and says alone what it says here:
-    // "2.000' Ellen" under German settings is no 2. Its point is the Arabic one too, which is a
-    // decimal point in every reading ("15٫e22٬" is 1.5E23, as "15.e22٬" is).
-    const QString pointed = QString(t).replace(ArabicDecimalSeparator, u'.');
+    // "2.000' Ellen" under German settings is no 2. The Arabic decimal separator stands for the
+    // user's own here too: where that is ".", the rule reads through it ("15٫e22٬" is 1.5E23
+    // under U.S. settings, as "15.e22٬" is), and elsewhere it ends the number, as theirs does.
+    const QString pointed = marks.decimalPoint == u"." ? QString(t).replace(ArabicDecimalSeparator, u'.') : t;
     const LeadingSpan leading = LeadingNumberSpan(pointed);
     if (!WordsBeginAt(t, leading.end))
         return {Refused};

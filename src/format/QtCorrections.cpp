@@ -1,6 +1,5 @@
 #include "format/QtCorrections.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <QList>
@@ -19,9 +18,11 @@
 //
 // The exponent sign. Where a locale has its own ("اس" in ar_EG, "×۱۰^" in fa_IR, "×10^" in
 // sv_SE), toString writes it ("١اس+٠٣" for 1E3) and toDouble refuses it, though it reads the
-// same number with an "E" ("١E+٠٣"). It also reads a group separator among the exponent's
-// digits there ("1E\u00a0003" is 1000 under sv_SE), or right before an "e" and three digits
-// ("2٬e307" is 2E307 under ar_EG), which no one writes: refused here.
+// same number with an "E" ("١E+٠٣"). There, too, it counts the exponent's digits into the last
+// group: it reads "8٬7E-50" as 87E-50 and "2٬e307" as 2E307 under ar_EG, refuses "1٬000E3",
+// and reads a group separator among the exponent's digits ("1E\u00a0003" is 1000 under sv_SE).
+// So a number with an exponent has its groups checked before the exponent, and is read without
+// them; a group separator in the exponent makes it no number.
 //
 // A third: the numbers read again without their separators are only those whose groups stand
 // among the integer digits, not among the decimals of one that begins with its decimal point
@@ -47,7 +48,15 @@ std::optional<double> QtCorrections::Read(const QString &text) const
     QString t = text;
     if (!exponentSign_.isEmpty())
         t.replace(exponentSign_, QStringLiteral("E"));
-    if (LeadingGroupTooLong(t) || GroupInExponent(t))
+    const QString group = locale_.groupSeparator();
+    if (const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0 && !group.isEmpty() && t.contains(group)) {
+        // Qt would take a blank separator at an end of the digits for padding.
+        QString mantissa = t.first(e);
+        if (t.indexOf(group, e) >= 0 || mantissa.startsWith(group) || mantissa.endsWith(group) || !Read(mantissa))
+            return std::nullopt;
+        return QtReading(locale_, mantissa.remove(group) + t.sliced(e));
+    }
+    if (LeadingGroupTooLong(t))
         return std::nullopt;
     if (const auto value = QtReading(locale_, t))
         return value;
@@ -79,13 +88,6 @@ QString QtCorrections::Grouped(const QString &text) const
         out += text.mid(starts[k], (k + 1 < n ? starts[k + 1] : end) - starts[k]);
     }
     return out + text.mid(end);
-}
-
-bool QtCorrections::GroupInExponent(const QString &text) const
-{
-    const QString group = locale_.groupSeparator();
-    const qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive);
-    return e >= 0 && !group.isEmpty() && text.indexOf(group, std::max<qsizetype>(0, e - group.size())) >= 0;
 }
 
 // Whether the text has integer digits: its first digit stands before any decimal point.

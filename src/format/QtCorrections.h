@@ -31,7 +31,6 @@ public:
 
 private:
     bool LeadingGroupTooLong(const QString &text) const;
-    bool GroupInExponent(const QString &text) const;
     bool HasIntegerDigits(const QString &text) const;
     std::optional<QString> Ungrouped(const QString &text) const;
 

@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"en_US", "12\u066b", Whole, 12}, AmountCase{"de_DE", "2.000\u066b", Refused},
     AmountCase{"de_DE", "1,E30\u066b Ellen", Leading, 1e30},
     AmountCase{"en_US", "15\u066be22\u066c", Leading, 1.5e23}, AmountCase{"en_US", "15.e22\u066c", Leading, 1.5e23},
+    AmountCase{"de_DE", "15\u066be22\u066c", Leading, 15}, AmountCase{"de_DE", "15,e22\u066c", Leading, 15},
     // A lone "." or "," that is not the locale's own, before a group's digits: the user's
     // settings may read it as a thousand or as decimals.
     AmountCase{"fr_FR", "1.500", Refused}, AmountCase{"de_AT", "2.000", Refused},

@@ -274,7 +274,9 @@ const PriceCase kPrices[] = {
     {"sv_SE", "1E 003", NoNumber}, {"sv_SE", "10E 039 000", NoNumber}, {"sv_SE", "1\u00d710^ 003", NoNumber},
     {"ar_EG", "1E\u066c003", NoNumber}, {"ar_EG", "1E3\u066c000", NoNumber},
     {"ar_EG", "\u0661\u0627\u0633\u066c\u0660\u0660\u0663", NoNumber}, {"fa_IR", "1E\u066c003", NoNumber},
-    {"ar_EG", "2\u066ce307", NoNumber}, {"ar_EG", "2\u066ce-307", NoNumber}, {"ar_EG", "2\u066ce+308", NoNumber},
+    {"ar_EG", "\u0668\u066c\u0667E-\u0665\u0660", NoNumber}, {"ar_EG", "1\u066c000E3", 1e6},
+    {"ar_EG", "-1\u066c000\u066bE3", -1e6}, {"de_DE", "1.000E3", 1e6}, {"fr_FR", "5 E8", NoNumber}, {"sv_SE", "8 02E7", NoNumber}, {"fr_FR", "1 000E3", 1e6}, {"de_DE", "1.5E3", 1500},
+    {"es_ES", "1.000,5E3", 1000500}, {"ar_EG", "2\u066ce307", NoNumber}, {"ar_EG", "2\u066ce-307", NoNumber}, {"ar_EG", "2\u066ce+308", NoNumber},
     {"sv_SE", "2\u00a0e307", NoNumber}, {"sv_SE", "1E003", 1000}, {"ar_EG", "1E\u0660\u0660\u0663", 1000},
     // The symbol or the code once, before or after the number, a blank between or not.
     {"de_CH", "CHF 350", 350}, {"de_CH", "CHF350", 350}, {"de_CH", "350 CHF", 350}, {"de_DE", "EUR 350", 350},
