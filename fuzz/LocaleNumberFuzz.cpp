@@ -99,20 +99,6 @@ QString LatinDigits(const QString &text)
     return latin;
 }
 
-bool MayLieBeyondADouble(const QString &text)
-{
-    qsizetype digits = 0;
-    for (const QChar c : text) {
-        if (c == u'e' || c == u'E' || c == u'\uff45' || c == u'\uff25')
-            return true;
-        if (c.isDigit())
-            ++digits;
-    }
-    // The locale's own exponent sign, in its digits or in Latin ones ("×10^" for fa_IR's "×۱۰^").
-    const QString sign = QLocale().exponential();
-    return digits > 308 || text.contains(sign) || LatinDigits(text).contains(LatinDigits(sign));
-}
-
 // The first digit of the text is a zero and the next character, invisible ones aside, is none:
 // "0,750", "$0 750", "0.5".
 bool ZeroBeforeItsFirstSeparator(const QString &text)
@@ -165,6 +151,21 @@ QString Bare(const QString &text)
         if (c.category() != QChar::Other_Format)
             bare += c;
     return bare;
+}
+
+bool MayLieBeyondADouble(const QString &text)
+{
+    qsizetype digits = 0;
+    for (const QChar c : text) {
+        if (c == u'e' || c == u'E' || c == u'\uff45' || c == u'\uff25')
+            return true;
+        if (c.isDigit())
+            ++digits;
+    }
+    // The locale's own exponent sign, in its digits or in Latin ones ("×10^" for fa_IR's "×۱۰^").
+    // Invisible characters aside: the program drops them ("×10\u2060^").
+    const QString sign = QLocale().exponential();
+    return digits > 308 || Bare(text).contains(Bare(sign));
 }
 
 // The length of the first of the marks that starts at i, or 0.
@@ -400,9 +401,9 @@ QStringList TwinsOf(const QString &text)
 
 // The text with the locale's own decimal point and group separator as the Arabic ones of the
 // same meaning, and the Arabic ones as the locale's own; none where the locale's are those.
-// A mark that ends the text or stands before a blank stays: at the end of a number "." says
-// nothing, whatever it means elsewhere ("5." is 5 under German settings); so does a group
-// separator before an exponent sign.
+// A mark where the number ends stays (before the end of the text, a blank, words or a sign):
+// there "." says nothing, whatever it means elsewhere ("5." is 5 under German settings); so
+// does a group separator before an exponent sign.
 QStringList ArabicTwinsOf(const QString &text)
 {
     const QLocale locale;
@@ -421,8 +422,6 @@ QStringList ArabicTwinsOf(const QString &text)
             ++i;
         return i;
     };
-    // Where no digit follows, a mark may say nothing or stand before words: it stays.
-    const auto ends = [&](qsizetype i) { return next(i) == text.size() || text[next(i)].isSpace(); };
     // A group before an exponent means nothing as a group; the program's convention reads a "."
     // there as its point ("1.E3" is 1000 under German settings too).
     const auto beforeExponent = [&](qsizetype i) {
@@ -430,6 +429,24 @@ QStringList ArabicTwinsOf(const QString &text)
         return i < text.size()
             && (text[i] == u'e' || text[i] == u'E' || text[i] == u'\uff45' || text[i] == u'\uff25' || at(i, exponent));
     };
+    // The number goes on after i: a digit, a mark, or an exponent sign with a digit after it.
+    const auto goesOn = [&](qsizetype i) {
+        i = next(i);
+        if (i == text.size())
+            return false;
+        if (text[i].isDigit() || QStringLiteral(".,'").contains(text[i]) || text[i] == ArabicPoint
+            || text[i] == ArabicGroup || at(i, point) || (!group.isEmpty() && at(i, group)))
+            return true;
+        if (!beforeExponent(i))
+            return false;
+        qsizetype j = next(at(i, exponent) ? i + exponent.size() : i + 1);
+        if (j < text.size() && (text[j] == u'+' || text[j] == u'-' || text[j] == u'\u2212'))
+            j = next(j + 1);
+        return j < text.size() && text[j].isDigit();
+    };
+    // Where the number ends, a mark says nothing ("5." is 5 under German settings, whatever "."
+    // means there) or parts nothing: it stays.
+    const auto ends = [&](qsizetype i) { return !goesOn(i); };
     QString arabic, owns;
     for (qsizetype i = 0; i < text.size();) {
         if (at(i, point) && !ends(i + point.size())) {
