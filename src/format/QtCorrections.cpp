@@ -14,7 +14,8 @@
 // 1234567 under es_ES, where it is 1234.567 under de_DE). Qt's group sizes are right; so
 // numbers are written without separators and grouped here, a leading group longer than the
 // locale's groups is refused, and a number Qt refuses is read again without separators that
-// stand in the locale's places.
+// stand in the locale's places among its integer digits (not among the decimals of one that
+// begins with its decimal point: ".500,010" is no 0.50001 under en_US, as Qt rightly says).
 //
 // The exponent sign. Where a locale has its own ("اس" in ar_EG, "×۱۰^" in fa_IR, "×10^" in
 // sv_SE), toString writes it ("١اس+٠٣" for 1E3) and toDouble refuses it, though it reads the
@@ -23,10 +24,6 @@
 // and reads a group separator among the exponent's digits ("1E\u00a0003" is 1000 under sv_SE).
 // So a number with an exponent has its groups checked before the exponent, and is read without
 // them; a group separator in the exponent makes it no number.
-//
-// A third: the numbers read again without their separators are only those whose groups stand
-// among the integer digits, not among the decimals of one that begins with its decimal point
-// (".500,010" is no 0.50001 under en_US, which Qt itself rightly refuses).
 
 std::optional<double> QtReading(const QLocale &locale, const QString &text)
 {
