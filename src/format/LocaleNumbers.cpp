@@ -216,11 +216,10 @@ QList<std::pair<qsizetype, qsizetype>> Separators(const Conventions &c, const QS
     return runs;
 }
 
-// The text for Qt's reading: the typed forms of the locale's marks as its own ("'" for de_CH's
-// "’"), and the Arabic separators, where they are not the locale's own, as its own of the same
-// meaning ("1٬000" is "1.000" under German settings). Every other reading sees the Arabic
-// separators as typed: the program's home convention reads no number with them, and a
-// separator that may be a group or a decimal point is never one of them.
+// The text for Qt's reading: the Arabic separators, where they are not the locale's own, as
+// its own of the same meaning ("1٬000" is "1.000" under German settings). Every other reading
+// sees them as typed: the program's home convention reads no number with them, and a separator
+// that may be a group or a decimal point is never one of them.
 QString InOwnMarks(const Conventions &c, QString t)
 {
     const QString group = c.locale.groupSeparator(), point = c.locale.decimalPoint();
