@@ -22,7 +22,8 @@ public:
                   const QString &exponentSign);
 
     // A number as the locale writes it, read as QtReading reads it, except in the grouping
-    // Qt writes wrongly, and also in the forms Qt writes for the locale but cannot read back.
+    // Qt writes wrongly and around an exponent, and also in the forms Qt writes for the locale
+    // but cannot read back.
     std::optional<double> Read(const QString &text) const;
 
     // A number that Qt wrote without group separators ("1209600,00"), with its integer digits
