@@ -50,6 +50,7 @@
 #include "Support.h"
 #include "format/FormatResult.h"
 #include "format/Numbers.h"
+#include "format/TypedText.h"
 
 using namespace fuzz;
 
@@ -139,8 +140,6 @@ QString WithoutGroupSeparators(const QString &t, const QString &separator)
     }
     return out;
 }
-
-constexpr QChar ArabicPoint = u'\u066b', ArabicGroup = u'\u066c';
 
 // The text as the fuzzer reads numbers: its digits as Latin ones, without the invisible
 // characters that a paste or a right-to-left locale puts among them.
@@ -279,10 +278,10 @@ const Writing &UsersWriting()
             w.groups << QStringLiteral(" ");
         if (group == u"\u2019")
             w.groups << QStringLiteral("'");
-        if (point != ArabicPoint && group != ArabicPoint)
-            w.points << ArabicPoint;
-        if (point != ArabicGroup && group != ArabicGroup)
-            w.groups << ArabicGroup;
+        if (point != ArabicDecimalSeparator && group != ArabicDecimalSeparator)
+            w.points << ArabicDecimalSeparator;
+        if (point != ArabicThousandsSeparator && group != ArabicThousandsSeparator)
+            w.groups << ArabicThousandsSeparator;
         w.exponents << Bare(locale.exponential()) << QStringLiteral("e") << QStringLiteral("E");
         w.minus << Bare(locale.negativeSign()) << QStringLiteral("-") << QStringLiteral("\u2212");
         w.plus << Bare(locale.positiveSign()) << QStringLiteral("+");
@@ -300,8 +299,8 @@ const Writing &UsersWriting()
 // program's home convention; the user's settings (the Arabic separators as its own marks of
 // the same meaning); and a "." or "," that is neither of the locale's marks as its decimal
 // point, or before three digits as a group separator. A "." or a decimal point, the locale's or
-// the Arabic one, straight after a digit at the end says nothing. This may say more numbers than people mean,
-// never fewer: a text of one number here is one number.
+// the Arabic one, straight after a digit at the end says nothing. This may say more numbers
+// than people mean, never fewer: a text of one number here is one number.
 QList<double> ReadingsOf(const QString &text)
 {
     const Writing &users = UsersWriting(), &home = HomeWriting();
@@ -323,7 +322,7 @@ QList<double> ReadingsOf(const QString &text)
         }
     };
     readAll(t);
-    for (const QString &mark : {QStringLiteral("."), users.points.front(), QString(ArabicPoint)})
+    for (const QString &mark : {QStringLiteral("."), users.points.front(), QString(ArabicDecimalSeparator)})
         if (t.size() > mark.size() && t.endsWith(mark) && t[t.size() - mark.size() - 1].isDigit())
             readAll(t.chopped(mark.size()));
     return readings;
@@ -336,7 +335,7 @@ bool NumberOnly(const QString &text)
 {
     static const QString marks = [] {
         const QLocale locale;
-        return QStringLiteral("0123456789+-\u2212.,' eE") + ArabicPoint + ArabicGroup
+        return QStringLiteral("0123456789+-\u2212.,' eE") + ArabicDecimalSeparator + ArabicThousandsSeparator
             + Bare(locale.decimalPoint() + locale.groupSeparator() + locale.negativeSign()
                    + locale.positiveSign() + locale.exponential());
     }();
@@ -349,7 +348,7 @@ bool NumberOnly(const QString &text)
 bool Checkable(const QString &text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x80 || c == ArabicPoint || c == ArabicGroup
+        return c.unicode() < 0x80 || c == ArabicDecimalSeparator || c == ArabicThousandsSeparator
             || c.category() == QChar::Number_DecimalDigit;
     });
 }
@@ -410,7 +409,7 @@ QStringList ArabicTwinsOf(const QString &text)
     const QString point = locale.decimalPoint(), group = locale.groupSeparator();
     QStringList twins;
     for (const QString &own : {point, group})
-        if (own == ArabicPoint || own == ArabicGroup)
+        if (own == ArabicDecimalSeparator || own == ArabicThousandsSeparator)
             return twins;
     const QString exponent = locale.exponential();
     const auto at = [&text](qsizetype i, const QString &mark) {
@@ -430,12 +429,14 @@ QStringList ArabicTwinsOf(const QString &text)
             && (text[i] == u'e' || text[i] == u'E' || text[i] == u'\uff45' || text[i] == u'\uff25' || at(i, exponent));
     };
     // The number goes on after i: a digit, a mark, or an exponent sign with a digit after it.
+    // Where it ends, a mark says nothing ("5." is 5 under German settings, whatever "." means
+    // there) or parts nothing: it stays.
     const auto goesOn = [&](qsizetype i) {
         i = next(i);
         if (i == text.size())
             return false;
-        if (text[i].isDigit() || QStringLiteral(".,'").contains(text[i]) || text[i] == ArabicPoint
-            || text[i] == ArabicGroup || at(i, point) || (!group.isEmpty() && at(i, group)))
+        if (text[i].isDigit() || QStringLiteral(".,'").contains(text[i]) || text[i] == ArabicDecimalSeparator
+            || text[i] == ArabicThousandsSeparator || at(i, point) || (!group.isEmpty() && at(i, group)))
             return true;
         if (!beforeExponent(i))
             return false;
@@ -444,25 +445,22 @@ QStringList ArabicTwinsOf(const QString &text)
             j = next(j + 1);
         return j < text.size() && text[j].isDigit();
     };
-    // Where the number ends, a mark says nothing ("5." is 5 under German settings, whatever "."
-    // means there) or parts nothing: it stays.
-    const auto ends = [&](qsizetype i) { return !goesOn(i); };
     QString arabic, owns;
     for (qsizetype i = 0; i < text.size();) {
-        if (at(i, point) && !ends(i + point.size())) {
-            arabic += ArabicPoint;
+        if (at(i, point) && goesOn(i + point.size())) {
+            arabic += ArabicDecimalSeparator;
             owns += point;
             i += point.size();
-        } else if (text[i] == ArabicPoint && !ends(i + 1)) {
-            arabic += ArabicPoint;
+        } else if (text[i] == ArabicDecimalSeparator && goesOn(i + 1)) {
+            arabic += ArabicDecimalSeparator;
             owns += point;
             ++i;
-        } else if (!group.isEmpty() && at(i, group) && !ends(i + group.size()) && !beforeExponent(i + group.size())) {
-            arabic += ArabicGroup;
+        } else if (!group.isEmpty() && at(i, group) && goesOn(i + group.size()) && !beforeExponent(i + group.size())) {
+            arabic += ArabicThousandsSeparator;
             owns += group;
             i += group.size();
-        } else if (text[i] == ArabicGroup && !ends(i + 1) && !beforeExponent(i + 1)) {
-            arabic += ArabicGroup;
+        } else if (text[i] == ArabicThousandsSeparator && goesOn(i + 1) && !beforeExponent(i + 1)) {
+            arabic += ArabicThousandsSeparator;
             owns += group;
             ++i;
         } else {
@@ -495,7 +493,7 @@ std::optional<QString> BeforeWords(const QString &t)
     if (const QString sign = Bare(QLocale().exponential());
         !sign.isEmpty() && sign.front().isLetter() && QStringView(t).sliced(end).startsWith(sign))
         return std::nullopt;
-    static const QString marks = QStringLiteral(".,' ") + ArabicPoint + ArabicGroup;
+    static const QString marks = QStringLiteral(".,' ") + ArabicDecimalSeparator + ArabicThousandsSeparator;
     while (end > 0 && !t[end - 1].isDigit() && !marks.contains(t[end - 1]))
         --end;
     if (std::none_of(t.begin(), t.begin() + end, [](QChar c) { return c.isDigit(); }))
@@ -592,7 +590,9 @@ QString GroupedAsTheLocale(const QString &text)
 QString WithArabicMarks(const QString &text)
 {
     const QLocale locale;
-    return QString(text).replace(locale.decimalPoint(), ArabicPoint).replace(locale.groupSeparator(), ArabicGroup);
+    return QString(text)
+        .replace(locale.decimalPoint(), ArabicDecimalSeparator)
+        .replace(locale.groupSeparator(), ArabicThousandsSeparator);
 }
 
 // The text's digits, of whatever script, in the script whose zero is given.

@@ -229,13 +229,9 @@ QString InOwnMarks(const Conventions &c, QString t)
     return t;
 }
 
-// Qt's reading of the text in the locale's own marks. Qt takes blanks at the ends of a text for
-// padding: where the locale groups with a blank, "٬" at an end of the number would be one, but
-// parts no digits there ("٬5" and "5٬" are no number under French settings, as under German).
+// Qt's reading of the text in the locale's own marks.
 std::optional<double> ReadInOwnMarks(const Conventions &c, const QString &t)
 {
-    if (t.startsWith(ArabicThousandsSeparator) || t.endsWith(ArabicThousandsSeparator))
-        return std::nullopt;
     return c.corrections.Read(InOwnMarks(c, t));
 }
 

@@ -23,7 +23,9 @@
 // group: it reads "8٬7E-50" as 87E-50 and "2٬e307" as 2E307 under ar_EG, refuses "1٬000E3",
 // and reads a group separator among the exponent's digits ("1E\u00a0003" is 1000 under sv_SE).
 // So a number with an exponent has its groups checked before the exponent, and is read without
-// them; a group separator in the exponent makes it no number.
+// them; a group separator in the exponent makes it no number. And where a locale groups with a
+// blank, Qt takes one at an end of the number for padding ("5\u202f" is 5 under fr_FR): a
+// group separator at either end is no number.
 
 std::optional<double> QtReading(const QLocale &locale, const QString &text)
 {
@@ -46,10 +48,12 @@ std::optional<double> QtCorrections::Read(const QString &text) const
     if (!exponentSign_.isEmpty())
         t.replace(exponentSign_, QStringLiteral("E"));
     const QString group = locale_.groupSeparator();
+    // A separator at an end parts no digits; Qt would take a blank one for padding.
+    if (!group.isEmpty() && (t.startsWith(group) || t.endsWith(group)))
+        return std::nullopt;
     if (const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0 && !group.isEmpty() && t.contains(group)) {
-        // Qt would take a blank separator at an end of the digits for padding.
         QString mantissa = t.first(e);
-        if (t.indexOf(group, e) >= 0 || mantissa.startsWith(group) || mantissa.endsWith(group) || !Read(mantissa))
+        if (t.indexOf(group, e) >= 0 || !Read(mantissa))
             return std::nullopt;
         return QtReading(locale_, mantissa.remove(group) + t.sliced(e));
     }
