@@ -138,8 +138,7 @@ struct Conventions
 {
     explicit Conventions(const QLocale &l)
         : locale(l), plain(l), zero(l.zeroDigit()), digits(LocaleDigits::Of(l)),
-          grouping(GroupingOf(l, digits)), exponentSign(ExponentSignOf(l)), typedPoint(PlainForm(l.decimalPoint())),
-          corrections(l, digits, grouping, exponentSign),
+          grouping(GroupingOf(l, digits)), typed(TypedMarks::Of(l)), corrections(l, digits, grouping),
           groupsAmounts(!(l.numberOptions() & QLocale::OmitGroupSeparator)),
           positive(SidesOf(l, l.currencySymbol(), false).value_or(CurrencySides{})),
           negative(SidesOf(l, l.currencySymbol(), true).value_or(CurrencySides{})), forms(CurrencyForms(l))
@@ -152,8 +151,7 @@ struct Conventions
     QString zero;
     LocaleDigits digits;
     Grouping grouping;
-    QString exponentSign; // empty where it is "E"
-    QString typedPoint;   // the decimal point as a keyboard types it
+    TypedMarks typed; // the marks as a keyboard types them
     QtCorrections corrections;
     bool groupsAmounts; // the locale's own numbers have group separators
     CurrencySides positive;
@@ -197,7 +195,7 @@ bool Ambiguous(const Conventions &c, const QString &t)
 QList<std::pair<qsizetype, qsizetype>> Separators(const Conventions &c, const QString &t, qsizetype first)
 {
     qsizetype end = first;
-    while (end < t.size() && !ExponentSignAt(t, end, c.exponentSign))
+    while (end < t.size() && !c.typed.ExponentSignAt(t, end))
         ++end;
     QList<std::pair<qsizetype, qsizetype>> runs;
     for (qsizetype i = first; i < end;) {
@@ -216,23 +214,23 @@ QList<std::pair<qsizetype, qsizetype>> Separators(const Conventions &c, const QS
     return runs;
 }
 
-// The text for Qt's reading: the Arabic separators, where they are not the locale's own, as
+// Qt's reading of the text with the Arabic separators, where they are not the locale's own, as
 // its own of the same meaning ("1٬000" is "1.000" under German settings). Every other reading
 // sees them as typed: the program's home convention reads no number with them, and a separator
 // that may be a group or a decimal point is never one of them.
-QString InOwnMarks(const Conventions &c, QString t)
+//
+// A group separator at an end of the number, or right before its exponent, parts no digits, and
+// the number is no number; Qt would take a blank one there for padding ("5\u202f" is 5 to Qt
+// under French settings).
+std::optional<double> ReadInOwnMarks(const Conventions &c, const QString &text)
 {
-    const QString group = c.locale.groupSeparator(), point = c.locale.decimalPoint();
-    for (const auto &[arabic, own] : {std::pair{ArabicDecimalSeparator, point}, std::pair{ArabicThousandsSeparator, group}})
-        if (arabic != group && arabic != point)
-            t.replace(arabic, own);
-    return t;
-}
-
-// Qt's reading of the text in the locale's own marks.
-std::optional<double> ReadInOwnMarks(const Conventions &c, const QString &t)
-{
-    return c.corrections.Read(InOwnMarks(c, t));
+    const QString group = c.locale.groupSeparator();
+    const QString t = ArabicAsOwn(text, c.locale.decimalPoint(), group);
+    const qsizetype exponent = t.indexOf(u'E', 0, Qt::CaseInsensitive);
+    const QStringView mantissa = QStringView(t).first(exponent < 0 ? t.size() : exponent);
+    if (!group.isEmpty() && (t.startsWith(group) || t.endsWith(group) || mantissa.endsWith(group)))
+        return std::nullopt;
+    return c.corrections.Read(t);
 }
 
 // No one groups a number whose integer digits begin with a zero ("0,750" is no 750 under U.S.
@@ -246,7 +244,7 @@ std::optional<double> ZeroLedNumber(const Conventions &c, const QString &t, qsiz
     if (runs.size() > 1)
         return std::nullopt;
     const QString separator = runs.isEmpty() ? QString() : t.mid(runs.front().first, runs.front().second);
-    if (runs.isEmpty() || separator == c.locale.decimalPoint() || separator == ArabicDecimalSeparator) {
+    if (runs.isEmpty() || IsDecimalPoint(separator, c.locale.decimalPoint())) {
         if (const auto value = ReadInOwnMarks(c, t))
             return value;
         return ProgramNumber(t); // Qt refuses a number below the range of a double: a zero
@@ -327,7 +325,7 @@ std::optional<double> ReadAs(const CurrencyForm &form, const QString &t, const C
     if (form.negative && StartsWithSign(number, c.locale))
         return std::nullopt;
     // A mark at the end of the number says nothing before the symbol either ("1,002. €").
-    const auto value = PlainNumber(c, WithoutEndMark(number, c.typedPoint));
+    const auto value = PlainNumber(c, c.typed.WithoutEndMark(number));
     if (!value)
         return std::nullopt;
     return form.negative ? -*value : *value;
@@ -357,7 +355,8 @@ std::optional<double> LocaleNumber(const QString &text)
 {
     // A mark at the end says nothing: "1,000." is what "1,000" is, not the program's 1000.
     const auto conventions = ConventionsOf(QLocale());
-    return ReadAsTheUserWrites(WithoutEndMark(Unmarked(text), conventions->typedPoint)).value;
+    const TypedMarks &typed = conventions->typed;
+    return ReadAsTheUserWrites(typed.WithoutEndMark(typed.WithExponentsAsE(Unmarked(text)))).value;
 }
 
 QString CurrencyText(double value)
@@ -405,6 +404,8 @@ QString MaskText(double value, const QString &mask)
     }
     return grouping ? c.corrections.Grouped(text) : text;
 }
+
+TypedMarks UsersTypedMarks() { return ConventionsOf(QLocale())->typed; }
 
 void UseHomeConventionsForBareLocale()
 {

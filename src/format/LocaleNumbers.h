@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "format/TypedText.h"
+
 // The number that the user's settings read in a whole trimmed plain text (PlainForm), and
 // whether it is none because it may be read two ways ("1.500" under French settings: 1500
 // or 1.5).
@@ -15,3 +17,6 @@ struct UsersReading
     bool twoWays = false;
 };
 UsersReading ReadAsTheUserWrites(const QString &plain);
+
+// The user's marks as a keyboard types them, as both readings take them.
+TypedMarks UsersTypedMarks();

@@ -5,8 +5,9 @@
 // QLocale, so that a test can pin one with QLocale::setDefault (LocaleNumbers.cpp, with
 // QtCorrections.cpp where Qt 6.4 reads or writes a locale's numbers wrongly). AmountNumber reads
 // what the user types as an amount or a multiple (AmountNumber.cpp). What the two readings of a
-// typed text share, its plain form, the program's own number and the mark at the end of a
-// number, is in TypedText.h; FormatResult.h writes a converted value.
+// typed text share, its plain form, the program's own number, what the Arabic separators mean
+// and the user's marks as typed, the mark at the end of a number and the exponent signs among
+// them, is in TypedText.h; FormatResult.h writes a converted value.
 
 #include <optional>
 #include <QString>
@@ -58,7 +59,10 @@ FifteenDigits DigitsOf(double value);
 // only ever groups, as the locale groups: under settings not theirs they stand for the
 // locale's own ("١٢٫٥" is 12.5 under U.S. settings, "2٬500" 2500 under German ones), and a
 // group too short, or two decimal points, is no number ("3٬50", "1٫000٫000" under German
-// settings). The locale's own exponent form reads ("١اس+٠٣" under Egyptian Arabic settings).
+// settings). "e", "E" and the locale's own exponent sign are one sign, where an exponent may
+// stand: "١اس+٠٣" under Egyptian Arabic settings is 1000, as "١E+٠٣" is, and "1,5e3" under
+// Swedish ones is 1500, as "1,5E3" and "1,5×10^3" are. A power of ten typed otherwise
+// ("1.5x10^3") is no number.
 // A mark at the end of the number, a "." or a decimal point, the locale's or the Arabic one,
 // straight after a digit, before the symbol too, reads as the text without it ("1,000." and
 // "1,000. €" are 1 under German settings, "2,5," is 2.5).
@@ -123,7 +127,7 @@ struct Amount
 //
 // A number is cut short only where words begin. A number with words after it reads as it
 // would alone: the head of the text, its sign, digits, separators and an exponent (after a
-// digit, a "." or the user's own decimal point), up to the first character that cannot go on
+// digit, a "." or a decimal point, the user's own or the Arabic one), up to the first character that cannot go on
 // a number ("2,000 cubits" is 2000, "2.000 Ellen" under German settings is refused, "1,E3
 // Ellen" there is 1000). Where the head does not read alone, the leading-number rule reads the
 // text: "2," is 2, "12abc" 12, "abc", "ca. 2" and the empty text 0; its number too is refused
@@ -132,6 +136,16 @@ struct Amount
 // a number that goes on otherwise is mistyped, and refused ("1/2", "10-12 cubits", "1½",
 // "1,,000", "3 50", "2,5 cubits" under U.S. settings). So is a text with no number at its
 // start whose first digit comes before any letter ("- 4", ",500", "$2,000 cubits").
+//
+// "e", "E" and the user's own exponent sign are one sign in every reading: the user's, the
+// program's, the head and the leading-number rule ("1,5e3" is 1500 under Swedish settings, as
+// "1,5×10^3" is; "١اس٣٬" is 1000 under Egyptian Arabic ones, as "١E٣٬" is). An exponent belongs
+// to its number: where a sign stands after a number, straight after it or after blanks, and a
+// digit comes after the sign before any letter, the number is read with its exponent or
+// refused, never as its mantissa ("1E 003", "7E,3", "1,5 E3" are refused). So is a number
+// times a power of ten as people type it ("1.5x10^3", "1.5 x 10^3", "1,5·10^3", "1.5×10³"),
+// unless it is the user's own sign straight after the number. Where a letter or the end of the
+// text comes first, the sign begins words: "5e cubits" is 5, "12E" 12, "5e3 cubits" 5000.
 Amount AmountNumber(const QString &text);
 
 // Where the system locale is the bare C/POSIX one, make U.S. conventions the default:

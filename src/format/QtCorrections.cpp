@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringView>
 
-// Two faults of Qt 6.4.
+// Two faults of Qt 6.4, in its grouping and around an exponent.
 //
 // Minimum grouping digits. Locales such as es_ES, pl_PL, pt_PT and bg_BG group four-digit
 // numbers not at all but longer ones in full. toString and toCurrencyString merge a leading
@@ -17,15 +17,15 @@
 // stand in the locale's places among its integer digits (not among the decimals of one that
 // begins with its decimal point: ".500,010" is no 0.50001 under en_US, as Qt rightly says).
 //
-// The exponent sign. Where a locale has its own ("اس" in ar_EG, "×۱۰^" in fa_IR, "×10^" in
-// sv_SE), toString writes it ("١اس+٠٣" for 1E3) and toDouble refuses it, though it reads the
-// same number with an "E" ("١E+٠٣"). There, too, it counts the exponent's digits into the last
+// Around an exponent. Where a locale has its own exponent sign ("اس" in ar_EG, "×۱۰^" in fa_IR,
+// "×10^" in sv_SE), toString writes it ("١اس+٠٣" for 1E3) and toDouble refuses it, and in
+// sv_SE and uk_UA an "e" too, though it reads the same number with an "E" ("١E+٠٣"). The
+// readings give every exponent to Qt as "E" (TypedMarks::WithExponentsAsE), since to the
+// program the three are one sign. Around such an exponent, Qt counts its digits into the last
 // group: it reads "8٬7E-50" as 87E-50 and "2٬e307" as 2E307 under ar_EG, refuses "1٬000E3",
-// and reads a group separator among the exponent's digits ("1E\u00a0003" is 1000 under sv_SE).
-// So a number with an exponent has its groups checked before the exponent, and is read without
-// them; a group separator in the exponent makes it no number. And where a locale groups with a
-// blank, Qt takes one at an end of the number for padding ("5\u202f" is 5 under fr_FR): a
-// group separator at either end is no number.
+// and reads a group separator among the exponent's digits ("1E\u00a0003" is 1000 under
+// sv_SE). So a number with an exponent has its groups checked before the exponent, and is read
+// without them; a group separator in the exponent makes it no number.
 
 std::optional<double> QtReading(const QLocale &locale, const QString &text)
 {
@@ -36,21 +36,14 @@ std::optional<double> QtReading(const QLocale &locale, const QString &text)
     return std::nullopt;
 }
 
-QtCorrections::QtCorrections(const QLocale &locale, const LocaleDigits &digits, const Grouping &grouping,
-                             const QString &exponentSign)
-    : locale_(locale), digits_(digits), grouping_(grouping), exponentSign_(exponentSign)
+QtCorrections::QtCorrections(const QLocale &locale, const LocaleDigits &digits, const Grouping &grouping)
+    : locale_(locale), digits_(digits), grouping_(grouping)
 {
 }
 
-std::optional<double> QtCorrections::Read(const QString &text) const
+std::optional<double> QtCorrections::Read(const QString &t) const
 {
-    QString t = text;
-    if (!exponentSign_.isEmpty())
-        t.replace(exponentSign_, QStringLiteral("E"));
     const QString group = locale_.groupSeparator();
-    // A separator at an end parts no digits; Qt would take a blank one for padding.
-    if (!group.isEmpty() && (t.startsWith(group) || t.endsWith(group)))
-        return std::nullopt;
     if (const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0 && !group.isEmpty() && t.contains(group)) {
         QString mantissa = t.first(e);
         if (t.indexOf(group, e) >= 0 || !Read(mantissa))

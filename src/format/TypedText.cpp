@@ -1,5 +1,6 @@
 #include "format/TypedText.h"
 
+#include "format/LocaleFacts.h"
 #include "format/Numbers.h"
 #include "format/PointNumbers.h"
 
@@ -60,21 +61,153 @@ std::optional<double> ProgramNumber(const QString &plain)
     return LeadingNumber(ungrouped);
 }
 
-QString WithoutEndMark(const QString &plain, const QString &decimalPoint)
+bool IsDecimalPoint(QStringView mark, QStringView point)
 {
-    for (const QString &mark : {QStringLiteral("."), QString(ArabicDecimalSeparator), decimalPoint}) {
-        const qsizetype at = plain.size() - mark.size();
-        if (!mark.isEmpty() && at > 0 && plain.endsWith(mark) && IsLatinDigit(plain[at - 1]))
-            return plain.first(at);
-    }
-    return plain;
+    return (!point.isEmpty() && mark == point) || mark == QStringView(&ArabicDecimalSeparator, 1);
 }
 
-qsizetype ExponentSignAt(const QString &plain, qsizetype i, const QString &localeSign)
+bool IsGroupSeparator(QStringView mark, QStringView group)
 {
-    if (i >= plain.size())
+    return (!group.isEmpty() && mark == group) || mark == QStringView(&ArabicThousandsSeparator, 1);
+}
+
+QString ArabicAsOwn(const QString &text, const QString &point, const QString &group)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const QStringView mark(&c, 1);
+        if (mark == point || mark == group)
+            out += c; // the locale's own
+        else if (IsDecimalPoint(mark, {}))
+            out += point;
+        else if (IsGroupSeparator(mark, {}))
+            out += group;
+        else
+            out += c;
+    }
+    return out;
+}
+
+namespace {
+
+// The length of the mark that starts at i, or 0.
+qsizetype MarkAt(const QString &t, qsizetype i, const QString &mark)
+{
+    return !mark.isEmpty() && QStringView(t).sliced(i).startsWith(mark) ? mark.size() : 0;
+}
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Superscript digits and signs, as a power of ten is written in print.
+bool IsSuperscript(QChar c)
+{
+    return c == u'\u00b2' || c == u'\u00b3' || c == u'\u00b9' || c == u'\u2070'
+        || (c >= u'\u2074' && c <= u'\u207b');
+}
+
+} // namespace
+
+TypedMarks TypedMarks::Of(const QLocale &locale)
+{
+    return {PlainForm(locale.decimalPoint()), PlainForm(locale.groupSeparator()), ExponentSignOf(locale)};
+}
+
+qsizetype TypedMarks::DecimalPointAt(const QString &t, qsizetype i) const
+{
+    if (i >= t.size())
         return 0;
-    if (plain[i] == u'e' || plain[i] == u'E')
+    if (const qsizetype own = MarkAt(t, i, decimalPoint))
+        return own;
+    return IsDecimalPoint(QStringView(t).sliced(i, 1), decimalPoint) ? 1 : 0;
+}
+
+qsizetype TypedMarks::SeparatorAt(const QString &t, qsizetype i) const
+{
+    if (i >= t.size())
+        return 0;
+    if (const qsizetype point = DecimalPointAt(t, i))
+        return point;
+    if (const qsizetype group = MarkAt(t, i, groupSeparator))
+        return group;
+    const QChar c = t[i];
+    const bool mark = c.isSpace() || c == u',' || c == u'.' || c == u'\''
+        || IsGroupSeparator(QStringView(t).sliced(i, 1), groupSeparator);
+    return mark ? 1 : 0;
+}
+
+qsizetype TypedMarks::ExponentSignAt(const QString &t, qsizetype i) const
+{
+    if (i >= t.size())
+        return 0;
+    if (t[i] == u'e' || t[i] == u'E')
         return 1;
-    return !localeSign.isEmpty() && QStringView(plain).sliced(i).startsWith(localeSign) ? localeSign.size() : 0;
+    return MarkAt(t, i, exponentSign);
+}
+
+qsizetype TypedMarks::PointBefore(const QString &t, qsizetype i) const
+{
+    if (i <= 0 || i > t.size())
+        return 0;
+    if (t[i - 1] == u'.')
+        return 1;
+    if (!decimalPoint.isEmpty() && QStringView(t).first(i).endsWith(decimalPoint))
+        return decimalPoint.size();
+    return IsDecimalPoint(QStringView(t).sliced(i - 1, 1), decimalPoint) ? 1 : 0;
+}
+
+bool TypedMarks::ExponentMayFollow(const QString &t, qsizetype i) const
+{
+    return i > 0 && i <= t.size() && (IsLatinDigit(t[i - 1]) || PointBefore(t, i) > 0);
+}
+
+qsizetype TypedMarks::PowerOfTenAt(const QString &t, qsizetype i)
+{
+    static const QString times = QStringLiteral("xX\u00d7\u00b7\u22c5*");
+    if (i >= t.size() || !times.contains(t[i]))
+        return 0;
+    qsizetype j = i + 1;
+    while (j < t.size() && IsBlank(t[j]))
+        ++j;
+    if (!QStringView(t).sliced(j).startsWith(u"10"))
+        return 0;
+    j += 2;
+    if (j < t.size() && IsSuperscript(t[j]))
+        return j - i;
+    while (j < t.size() && IsBlank(t[j]))
+        ++j;
+    return j < t.size() && t[j] == u'^' ? j + 1 - i : 0;
+}
+
+bool TypedMarks::AfterNumber(const QString &t, qsizetype i) const
+{
+    while (i > 0 && IsBlank(t[i - 1]))
+        --i;
+    if (i > 0 && IsLatinDigit(t[i - 1]))
+        return true;
+    const qsizetype point = PointBefore(t, i);
+    return point > 0 && i - point > 0 && IsLatinDigit(t[i - point - 1]);
+}
+
+QString TypedMarks::WithExponentsAsE(const QString &plain) const
+{
+    QString t;
+    t.reserve(plain.size());
+    for (qsizetype i = 0; i < plain.size();) {
+        const qsizetype sign = ExponentSignAt(plain, i);
+        if (sign > 0 && ExponentMayFollow(plain, i) && ExponentDigitsEnd(plain, i + sign) > i + sign) {
+            t += u'E';
+            i += sign;
+        } else {
+            t += plain[i++];
+        }
+    }
+    return t;
+}
+
+QString TypedMarks::WithoutEndMark(const QString &plain) const
+{
+    const qsizetype point = PointBefore(plain, plain.size());
+    const qsizetype at = plain.size() - point;
+    return point > 0 && at > 0 && IsLatinDigit(plain[at - 1]) ? plain.first(at) : plain;
 }

@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Regions, TypedAmount, ::testing::Values(
                std::nullopt},
     AmountCase{"Two_Arabic_decimal_signs_sv_SE", "sv_SE", unit::Finger, unit::Inches, "1\u066b000\u066b000",
                std::nullopt},
+    // "e" is the locale's own exponent sign, and an exponent belongs to its number.
+    AmountCase{"Small_e_where_the_region_has_its_own_sign_sv_SE", "sv_SE", unit::Finger, unit::Inches, "1,5e3",
+               "1125.00000000"},
+    AmountCase{"Own_sign_then_a_group_sign_ar_EG", "ar_EG", unit::Finger, unit::Inches,
+               "\u0661\u0627\u0633\u0663\u066c", "750.00000000"},
+    AmountCase{"Exponent_parted_from_its_digits_sv_SE", "sv_SE", unit::Finger, unit::Inches, "1E 003", std::nullopt},
+    AmountCase{"Power_of_ten_typed_with_an_x_en_US", "en_US", unit::Finger, unit::Inches, "1.5 x 10^3", std::nullopt},
     // A mark at the end of a number says nothing.
     AmountCase{"Decimal_comma_then_a_point_de_DE", "de_DE", unit::Finger, unit::Inches, "2,5.", "1.875"},
     AmountCase{"Point_after_decimals_en_US", "en_US", unit::Finger, unit::Inches, "2.5.", "1.875"},

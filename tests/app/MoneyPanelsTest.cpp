@@ -343,6 +343,10 @@ INSTANTIATE_TEST_SUITE_P(Prices, RegionalGoldPrice, ::testing::Values(
     RegionalCase{"de_DE", false, "3\u066c50", nullptr},
     RegionalCase{"de_DE", true, "1\u066b000\u066b000", nullptr},
     RegionalCase{"sv_SE", false, "1\u066b000\u066b000", nullptr},
+    // "e" is read as the locale's own exponent sign is, not by the program's convention as 1,000,000.
+    RegionalCase{"sv_SE", false, "1,000e3", "TALENT - Gold =  604\u00a0800,00\u00a0kr  U.S. Dollars"},
+    RegionalCase{"uk_UA", true, "2,5e2", "TALENT - Gold =  364\u00a0000,00\u00a0\u20b4"},
+    RegionalCase{"en_US", false, "1.5x10^3", nullptr},
     // Invisible characters that a paste brings are no part of the price.
     RegionalCase{"en_US", false, "\u202a350\u202c", "TALENT - Gold =  $211,680.00  U.S. Dollars"},
     RegionalCase{"en_US", true, "3\u200b50", "TALENT - Gold =  $509,600.00"}),

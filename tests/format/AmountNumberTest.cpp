@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"de_DE", "\uff12.\uff10\uff10\uff10", Refused, 0, "full_width"},
     AmountCase{"sv_SE", "\u22121,000", Refused, 0, "minus_sign"},
     AmountCase{"de_DE", "\u22121,000", Refused, 0, "minus_sign"},
-    // A mark at the end of a number, "." or the user's own decimal point, says nothing: the text
-    // reads as it would without it, two numbers included. A second mark stays.
+    // A mark at the end of a number, "." or a decimal point, the user's own or the Arabic one, says
+    // nothing: the text reads as it would without it, two numbers included. A second mark stays.
     AmountCase{"en_US", "5.", Whole, 5}, AmountCase{"en_US", "2,000.", Whole, 2000},
     AmountCase{"en_US", "2.5.", Whole, 2.5}, AmountCase{"en_US", "1,234.5.", Whole, 1234.5},
     AmountCase{"en_US", "1,234.5. cubits", Leading, 1234.5}, AmountCase{"en_US", "1E3.", Whole, 1000},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"en_US", "12\u066b", Whole, 12}, AmountCase{"de_DE", "2.000\u066b", Refused},
     AmountCase{"de_DE", "1,E30\u066b Ellen", Leading, 1e30},
     AmountCase{"en_US", "15\u066be22\u066c", Leading, 1.5e23}, AmountCase{"en_US", "15.e22\u066c", Leading, 1.5e23},
-    AmountCase{"de_DE", "15\u066be22\u066c", Leading, 15}, AmountCase{"de_DE", "15,e22\u066c", Leading, 15},
+    AmountCase{"de_DE", "15\u066be22\u066c", Refused}, AmountCase{"de_DE", "15,e22\u066c", Refused},
     // A lone "." or "," that is not the locale's own, before a group's digits: the user's
     // settings may read it as a thousand or as decimals.
     AmountCase{"fr_FR", "1.500", Refused}, AmountCase{"de_AT", "2.000", Refused},
@@ -212,10 +212,47 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"sv_SE", "1\u066b\u00d710^3 alnar", Leading, 1000},
     // Groups among the integer digits only; "\u066c" at an end of the number parts no digits.
     AmountCase{"en_US", ".500,010", Refused}, AmountCase{"de_DE", ",500.010", Refused},
-    AmountCase{"sv_SE", "1E 003", Leading, 1}, AmountCase{"ar_EG", "1E\u066c003", Leading, 1},
+    AmountCase{"sv_SE", "1E 003", Refused}, AmountCase{"ar_EG", "1E\u066c003", Refused},
     AmountCase{"fr_FR", "\u066c5", Refused}, AmountCase{"de_DE", "\u066c5", Refused},
     AmountCase{"fr_FR", "5\u066c", Leading, 5}, AmountCase{"de_DE", "5\u066c", Leading, 5},
     AmountCase{"fr_FR", "5,5\u066c", Refused}, AmountCase{"de_DE", "1,002. \u20ac", Whole, 1.002},
+    // "e", "E" and the locale's own exponent sign are one sign, in every reading: the user's, the
+    // program's, the head before words and the leading-number rule.
+    AmountCase{"sv_SE", "1,5e3", Whole, 1500}, AmountCase{"sv_SE", "1,5E3", Whole, 1500},
+    AmountCase{"sv_SE", "1,5\u00d710^3", Whole, 1500}, AmountCase{"sv_SE", "1,000e3", Refused},
+    AmountCase{"sv_SE", "1,000E3", Refused}, AmountCase{"sv_SE", "1,000\u00d710^3", Refused},
+    AmountCase{"sv_SE", "1,e3 alnar", Leading, 1000}, AmountCase{"sv_SE", "1,E3 alnar", Leading, 1000},
+    AmountCase{"se_NO", "1,5\u00b710^3", Whole, 1500}, AmountCase{"se_NO", "1,5e3", Whole, 1500},
+    AmountCase{"uk_UA", "2,5e2", Whole, 250}, AmountCase{"uk_UA", "2,5E2", Whole, 250},
+    AmountCase{"uk_UA", "2,5\u04152", Whole, 250, "cyrillic_sign"},
+    AmountCase{"fa_IR", "\u06f1\u066b\u06f5e\u06f3", Whole, 1500},
+    AmountCase{"fa_IR", "\u06f1\u066b\u06f5\u00d7\u06f1\u06f0^\u06f3", Whole, 1500},
+    AmountCase{"ar_EG", "\u0661\u0627\u0633-\u0669\u0669\u0669", Whole, 0},
+    AmountCase{"ar_EG", "\u0661E-\u0669\u0669\u0669", Whole, 0},
+    AmountCase{"ar_EG", "\u0661\u0627\u0633\u0663\u066c", Leading, 1000},
+    AmountCase{"ar_EG", "\u0661E\u0663\u066c", Leading, 1000}, AmountCase{"ar_EG", "\u0661e\u0663\u066c", Leading, 1000},
+    AmountCase{"ar_EG", "1.5\u0627\u06333", Whole, 1500}, AmountCase{"ar_EG", "1.5E3", Whole, 1500},
+    // An exponent belongs to its number: where a digit comes after its sign before any letter,
+    // the number is read with it or refused, never cut to its mantissa. A number times a power
+    // of ten as people type it is one too.
+    AmountCase{"sv_SE", "1e 003", Refused}, AmountCase{"sv_SE", "1\u00d710^ 003", Refused},
+    AmountCase{"ar_EG", "1\u0627\u0633\u066c003", Refused}, AmountCase{"de_DE", "7E,3", Refused},
+    AmountCase{"en_US", "7E\u066c3", Refused}, AmountCase{"de_DE", "7e\u066c3", Refused},
+    AmountCase{"en_US", "1.5x10^3", Refused}, AmountCase{"en_US", "1.5 x 10^3", Refused},
+    AmountCase{"en_US", "1.5X10^3 cubits", Refused}, AmountCase{"en_US", "1.5 * 10^3", Refused},
+    AmountCase{"en_US", "1,5\u00b710^3", Refused}, AmountCase{"en_US", "1.5\u00d710\u00b3", Refused},
+    AmountCase{"en_US", "1.5x10\u207b\u00b3", Refused}, AmountCase{"sv_SE", "1.5x10^3", Refused},
+    AmountCase{"sv_SE", "1,5x10^3", Refused}, AmountCase{"sv_SE", "1,5 \u00d710^3", Refused},
+    AmountCase{"sv_SE", "1,5 E3", Refused}, AmountCase{"en_US", "5 e3", Refused},
+    // Where a letter or the end comes first, the sign begins words; so does one that stands
+    // after no number, whatever it is written with.
+    AmountCase{"en_US", "5e cubits", Leading, 5}, AmountCase{"en_US", "5ells", Leading, 5},
+    AmountCase{"en_US", "5e3 cubits", Leading, 5000}, AmountCase{"en_US", "5 each", Leading, 5},
+    AmountCase{"sv_SE", "12\u00d710^", Leading, 12}, AmountCase{"sv_SE", "12e", Leading, 12},
+    AmountCase{"ar_EG", "\u0661\u0662 \u0627\u0633\u0645", Leading, 12},
+    AmountCase{"en_US", "5 x 10 cubits", Leading, 5}, AmountCase{"en_US", "1,e3", Leading, 1},
+    AmountCase{"fa_IR", "1\u066c\u00d710^3", Leading, 1}, AmountCase{"fa_IR", "1\u066cE3", Leading, 1},
+    AmountCase{"sv_SE", "- \u00d710^3", Leading, 0}, AmountCase{"sv_SE", "- E3", Leading, 0},
     // Anything else, by the leading-number rule, where words begin after its number or no digit
     // comes before them.
     AmountCase{"en_US", "abc", Leading, 0}, AmountCase{"en_US", "", Leading, 0},

@@ -308,6 +308,12 @@ const PriceCase kPrices[] = {
     {"fa_IR", "\u200e\u2212\u06f1\u066b\u06f5\u00d7\u06f1\u06f0^\u200e\u2212\u06f0\u06f7", -1.5e-7},
     {"sv_SE", "1,5\u00d710^\u221207", 1.5e-7}, {"ar_EG", "\u0661E\u0663", 1000}, {"fa_IR", "1E3", 1000},
     {"ar_EG", "\u0661\u0627\u0633", NoNumber},
+    // "e" and the locale's own sign are read as "E" is; a power of ten typed otherwise is no number.
+    {"sv_SE", "1,000e3", 1000}, {"sv_SE", "1,5e3", 1500}, {"sv_SE", "1,5e3\u00a0kr", 1500},
+    {"sv_SE", "1e 003", NoNumber}, {"uk_UA", "2,5e2", 250}, {"uk_UA", "2,5E2", 250}, {"uk_UA", "2,5\u04152", 250},
+    {"se_NO", "1,5\u00b710^3", 1500}, {"ar_EG", "\u0661\u0627\u0633-\u0669\u0669\u0669", 0},
+    {"ar_EG", "1.5\u0627\u06333", 1500}, {"fa_IR", "\u06f1\u066b\u06f5e\u06f3", 1500},
+    {"en_US", "1.5x10^3", NoNumber}, {"sv_SE", "1,5 \u00d710^3", NoNumber},
     // A number beyond the range of a double is a number, and so is one below it.
     {"es_ES", "1E309", INFINITY}, {"fr_FR", "-1E309 \u20ac", -INFINITY}, {"de_DE", "1E-999", 0},
     {"en_US", "0.5E-999", 0}, {"en_US", "$1E-999", 0},
