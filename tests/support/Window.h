@@ -2,6 +2,7 @@
 // Drives the real main window headless, as a user would: by the controls' design names.
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -86,7 +87,8 @@ protected:
         list->setCurrentIndex(index);
         emit list->activated(index);
     }
-    // Types into the edit field of a list or a box, replacing its text.
+    // Types into the edit field of a list or a box, replacing its text. The test fails where
+    // the field then holds anything else: the rest of it would test a text never entered.
     void Type(const char *name, const QString &text)
     {
         QWidget *w = Control(name);
@@ -95,10 +97,12 @@ protected:
             QTest::keyClicks(list->lineEdit(), text);
             if (text.isEmpty())
                 list->lineEdit()->clear();
+            ExpectHolds(name, list->lineEdit(), text);
         } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
             line->selectAll();
             line->del();
             QTest::keyClicks(line, text);
+            ExpectHolds(name, line, text);
         } else if (w) {
             // Doing nothing would leave the old text, which a test could then pass on.
             ADD_FAILURE() << "cannot type into " << name << ", a " << w->metaObject()->className();
@@ -106,7 +110,8 @@ protected:
     }
     // Typed where QTest can type every character (ASCII), else put in as a paste puts it: a
     // paste is how invisible characters and other scripts' digits arrive. A line edit's paste
-    // is its insert(), so the one-line boxes and the lists' edit fields take them.
+    // is its insert(), so the one-line boxes and the lists' edit fields take them. The test
+    // fails where the field then holds other than the text, as after Type.
     void Enter(const char *name, const QString &text)
     {
         if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
@@ -120,9 +125,41 @@ protected:
         if (line) {
             line->selectAll();
             line->insert(text);
+            ExpectHolds(name, line, text);
         } else if (w) {
             ADD_FAILURE() << "cannot paste into " << name << ", a " << w->metaObject()->className();
         }
+    }
+    // Fails the test, naming the control, where an edit field holds other than the text put
+    // in it: a maximum length cuts a long text short without a word.
+    static void ExpectHolds(const char *name, const QLineEdit *line, const QString &entered)
+    {
+        const QString held = line->text();
+        if (held == entered)
+            return;
+        const auto differ = std::mismatch(held.begin(), held.end(), entered.begin(), entered.end());
+        const qsizetype at = differ.first - held.begin();
+        ADD_FAILURE() << name << " holds " << held.size() << " characters, not the " << entered.size()
+                      << " entered; from index " << at << " it holds " << Excerpt(held, at)
+                      << " where the entry has " << Excerpt(entered, at);
+    }
+    // A few characters of a text from a place on, with \uXXXX for all but printable ASCII.
+    static std::string Excerpt(const QString &text, qsizetype from)
+    {
+        if (from >= text.size())
+            return "nothing";
+        constexpr qsizetype Shown = 16;
+        std::string out = "\"";
+        for (QChar c : QStringView(text).sliced(from, std::min(Shown, text.size() - from))) {
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+                out += char(c.unicode());
+            else
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toStdString();
+        }
+        out += '"';
+        if (text.size() - from > Shown)
+            out += " and " + std::to_string(text.size() - from - Shown) + " more";
+        return out;
     }
     // The control a click on the converter spot of Frame2 reaches: the topmost visible button.
     QPushButton *ButtonAtConvertSpot() const
