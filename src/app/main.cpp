@@ -40,29 +40,38 @@ namespace {
 // passed straight to the handler that was in force before ours (Qt's own, which formats them
 // with qFormatLogMessage), not through qt_message_output: inside a handler Qt would print
 // them bare, and would count them again towards QT_FATAL_WARNINGS.
+//
+// Xlib calls exit() when the X server goes away, from inside the constructor too: the
+// program's static objects are destroyed, and a library's destructor may send a message after
+// that. So what the handler keeps is never destroyed, and once exit() has begun a message is
+// passed on as it comes, touching nothing the lock guards: the application will not stand,
+// and those held are not passed on.
 class MessagesHeldWhileStarting
 {
 public:
     MessagesHeldWhileStarting()
     {
+        State &kept = Kept();
+        std::atexit(&ExitBegun);
         // A filter that changes nothing, to learn the one in force before ours is called.
-        previousFilter_ = QLoggingCategory::installFilter([](QLoggingCategory *) {});
+        kept.previousFilter = QLoggingCategory::installFilter([](QLoggingCategory *) {});
         QLoggingCategory::installFilter(&ShowWhyLibrariesFailToLoad);
-        warningsLeft_ = FatalCount("QT_FATAL_WARNINGS");
-        criticalsLeft_ = FatalCount("QT_FATAL_CRITICALS");
-        previous_ = qInstallMessageHandler(&Hold);
+        kept.warningsLeft = FatalCount("QT_FATAL_WARNINGS");
+        kept.criticalsLeft = FatalCount("QT_FATAL_CRITICALS");
+        kept.previous = qInstallMessageHandler(&Hold);
     }
     ~MessagesHeldWhileStarting()
     {
         // The filter first, while our handler still drops the loader's debug lines that are
         // already on their way; then the held messages; then the handler, which until then
         // passes on, after them, a message that another thread sends meanwhile.
-        QLoggingCategory::installFilter(previousFilter_);
+        State &kept = Kept();
+        QLoggingCategory::installFilter(kept.previousFilter);
         {
-            const std::lock_guard<std::mutex> lock(heldLock_);
+            const std::lock_guard<std::mutex> lock(kept.lock);
             PassOnHeld();
         }
-        qInstallMessageHandler(previous_);
+        qInstallMessageHandler(kept.previous);
     }
     MessagesHeldWhileStarting(const MessagesHeldWhileStarting &) = delete;
     MessagesHeldWhileStarting &operator=(const MessagesHeldWhileStarting &) = delete;
@@ -76,23 +85,54 @@ private:
         QString text;
     };
 
+    struct State
+    {
+        QtMessageHandler previous = nullptr;
+        QLoggingCategory::CategoryFilter previousFilter = nullptr;
+        std::atomic<bool> libraryDebugAsked = false;
+        std::atomic<bool> exiting = false;
+        std::mutex lock;
+        bool holding = true;       // under lock
+        std::vector<Message> held; // under lock
+        // How many more warnings and criticals until Qt aborts on one; under lock.
+        int warningsLeft = 0;
+        int criticalsLeft = 0;
+    };
+
+    // Made on the heap and never deleted, so that exit() does not destroy it.
+    static State &Kept()
+    {
+        static State *const kept = new State;
+        return *kept;
+    }
+
+    // Registered before QApplication is made: the static objects Qt makes in its constructor
+    // are destroyed before this runs, and their last messages are held.
+    static void ExitBegun() { Kept().exiting = true; }
+
     static constexpr char LibraryCategory[] = "qt.core.library";
 
     static const char *Text(const QByteArray &bytes) { return bytes.isNull() ? nullptr : bytes.constData(); }
 
     static void ShowWhyLibrariesFailToLoad(QLoggingCategory *category)
     {
-        previousFilter_(category);
+        State &kept = Kept();
+        kept.previousFilter(category);
         if (qstrcmp(category->categoryName(), LibraryCategory) == 0) {
-            libraryDebugAsked_ = category->isDebugEnabled();
+            kept.libraryDebugAsked = category->isDebugEnabled();
             category->setEnabled(QtDebugMsg, true);
         }
     }
 
     static void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        const std::lock_guard<std::mutex> lock(heldLock_);
-        if (!holding_) {
+        State &kept = Kept();
+        if (kept.exiting) {
+            PassOn(type, context, text);
+            return;
+        }
+        const std::lock_guard<std::mutex> lock(kept.lock);
+        if (!kept.holding) {
             // From another thread, after the held messages were passed on.
             PassOn(type, context, text);
             return;
@@ -104,22 +144,24 @@ private:
             PassOn(type, context, text);
             return;
         }
-        held_.push_back({type, context.file, context.function, context.category, context.line, text});
+        kept.held.push_back({type, context.file, context.function, context.category, context.line, text});
     }
 
     // Called with the lock held.
     static void PassOnHeld()
     {
-        holding_ = false;
-        for (const Message &m : std::exchange(held_, {}))
+        State &kept = Kept();
+        kept.holding = false;
+        for (const Message &m : std::exchange(kept.held, {}))
             PassOn(m.type, QMessageLogContext(Text(m.file), m.line, Text(m.function), Text(m.category)), m.text);
     }
 
     static void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (type == QtDebugMsg && qstrcmp(context.category, LibraryCategory) == 0 && !libraryDebugAsked_)
+        const State &kept = Kept();
+        if (type == QtDebugMsg && qstrcmp(context.category, LibraryCategory) == 0 && !kept.libraryDebugAsked)
             return;
-        previous_(type, context, text);
+        kept.previous(type, context, text);
     }
 
     // Whether Qt aborts once this message has been handled, counting as Qt 6.4 does:
@@ -127,7 +169,8 @@ private:
     // critical, and a value that is no number counts as 1. Called with the lock held.
     static bool QtAbortsAfter(QtMsgType type)
     {
-        int *left = type == QtWarningMsg ? &warningsLeft_ : type == QtCriticalMsg ? &criticalsLeft_ : nullptr;
+        State &kept = Kept();
+        int *left = type == QtWarningMsg ? &kept.warningsLeft : type == QtCriticalMsg ? &kept.criticalsLeft : nullptr;
         return left && *left != 0 && (*left)-- == 1;
     }
 
@@ -145,7 +188,7 @@ private:
     [[noreturn]] static void CannotStart(const QString &fatal)
     {
         static const QString noConnection = QStringLiteral("could not connect to display");
-        for (const Message &m : held_) {
+        for (const Message &m : Kept().held) {
             if (m.category == "qt.qpa.xcb" && m.text.startsWith(noConnection)) {
                 // The display X11 tried, as it names it: DISPLAY's, or the -display argument's.
                 const QString display = m.text.mid(noConnection.size()).trimmed();
@@ -168,7 +211,7 @@ private:
     static QString WhyNoPlatform(const QString &fatal)
     {
         QStringList plugins, reasons;
-        for (const Message &m : held_) {
+        for (const Message &m : Kept().held) {
             if (m.category == LibraryCategory) {
                 static const QString cannotLoad = QStringLiteral(" cannot load: ");
                 if (const qsizetype at = m.text.indexOf(cannotLoad); at >= 0)
@@ -199,16 +242,6 @@ private:
         }
         return plugins.join("; ");
     }
-
-    static inline QtMessageHandler previous_ = nullptr;
-    static inline QLoggingCategory::CategoryFilter previousFilter_ = nullptr;
-    static inline std::atomic<bool> libraryDebugAsked_ = false;
-    static inline std::mutex heldLock_;
-    static inline bool holding_ = true; // under heldLock_
-    static inline std::vector<Message> held_; // under heldLock_
-    // How many more warnings and criticals until Qt aborts on one; under heldLock_.
-    static inline int warningsLeft_ = 0;
-    static inline int criticalsLeft_ = 0;
 };
 
 } // namespace

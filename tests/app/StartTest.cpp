@@ -514,4 +514,22 @@ INSTANTIATE_TEST_SUITE_P(
              ":" + Unused}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Where exit() ends the program while the application is being made, as Xlib does when the X
+// server goes away, a message that comes at the very end of exit(), once the program's static
+// objects are gone, still reaches Qt's handler, and the program ends with exit()'s status.
+TEST(StartThatExits, PassesOnAMessageSentOnceTheProgramsStaticsAreGone)
+{
+    Session session;
+    Outcome outcome;
+    ASSERT_NO_FATAL_FAILURE(
+        Start(QStringLiteral(OSTREVAN_PROGRAM), Offscreen(session, ""), &outcome, Send("exit")));
+    const std::string err = outcome.err.toStdString();
+    EXPECT_EQ(outcome.code, 3) << err;
+    EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
+    // In Qt's form, or bare where Qt's message pattern is gone by then.
+    const QString late = QStringLiteral("late, once the program's statics are gone");
+    const QStringList lines = outcome.err.split(u'\n');
+    EXPECT_EQ(lines.count(late) + lines.count("[warning] default: " + late), 1) << err;
+}
+
 } // namespace

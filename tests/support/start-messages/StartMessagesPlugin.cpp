@@ -7,8 +7,13 @@
 //                      that a thread of Qt's began to send just before the handler was put back
 //   loader             from another thread, the loader's debug lines (qt.core.library), one
 //                      after another until the program turns them off
+//   exit               a warning, then exit() with status 3, as Xlib ends a program whose X
+//                      server goes away; at the very end of exit(), once the program's static
+//                      objects are destroyed, the plugin's library sends one more warning as
+//                      it is unloaded, as a library of Qt's may
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,9 +23,35 @@
 #include <QLoggingCategory>
 #include <QObject>
 
+#include <dlfcn.h>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcTest, "ostrevan.test")
+
+std::atomic<bool> warnWhenUnloaded = false;
+
+// Run as the library is unloaded: at exit, after every function registered with atexit() and
+// every static object's destructor. Through qWarning: lcTest is a static object, gone by then.
+__attribute__((destructor)) void WarnWhenUnloaded()
+{
+    if (warnWhenUnloaded)
+        qWarning("late, once the program's statics are gone");
+}
+
+[[noreturn]] void ExitWhileStarting()
+{
+    // Held by the program, so that it holds something when exit() destroys its statics.
+    qCWarning(lcTest, "warning before exit");
+    // Unloaded at the very end of exit() whatever Qt's plugin loader does when exit() destroys
+    // it: a library unloaded there would send its warning before the program's statics are gone.
+    Dl_info self;
+    if (dladdr(reinterpret_cast<void *>(&WarnWhenUnloaded), &self) == 0 ||
+        !dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+        qFatal("cannot keep the messages plugin loaded");
+    warnWhenUnloaded = true;
+    std::exit(3);
+}
 
 constexpr char Loader[] = "qt.core.library";
 
@@ -37,6 +68,8 @@ public:
             SendLate();
         else if (what == u"loader")
             SendLoaderLines();
+        else if (what == u"exit")
+            ExitWhileStarting();
         else
             qCWarning(lcTest, "nothing called \"%s\" to send", qPrintable(what));
     }
