@@ -9,8 +9,9 @@
 // The numbers people may mean by a text (ReadingsOf) come from a reader of the fuzzer's own,
 // apart from the program and from Qt's reading: the program's home convention, and the user's
 // settings as QLocale writes them (its marks, its group sizes from a long number, its exponent
-// sign), the Arabic separators taken for its own marks of the same meaning, a "." or "," that
-// is neither of its marks taken as either; the value from the C library.
+// sign, one sign with "e" and "E" in both), the Arabic separators taken for its own marks of the
+// same meaning, a "." or "," that is neither of its marks taken as either; the value from the
+// C library.
 //
 // AmountNumber of any text, as the amount box and the money multiples read it, is never NaN,
 // and a text and its twins (its digits full-width, direction marks around it, a no-break space
@@ -20,21 +21,40 @@
 // one number; so do LocaleNumber of the two. A text of a number alone (digits of any script,
 // signs, marks, exponent; no currency, no words) read whole by AmountNumber, or read by
 // LocaleNumber, is a number that people may mean by it; any other whole amount is one where
-// the reader finds one. Of a text in ASCII, the Arabic separators and digits, a number with
-// words after it reads as the number before its words does alone, and that number is one
-// number, perhaps with separators after it: "1/2" is no 1.
+// the reader finds one.
+//
+// An exponent is a sign, "e", "E" or the locale's own in any digits, straight after a digit of
+// any script or after a decimal mark (".", the locale's or "\u066b") that follows one, before a
+// digit, perhaps with its sign between; invisible characters aside. A text and its twins with
+// every exponent written "e", "E", as the locale writes its sign and with that in Latin digits
+// ("\u00d7\u06f1\u06f0^", "\u00d710^" for fa_IR), and with the three in turn, give one outcome in
+// AmountNumber and one number, or none, in LocaleNumber.
+//
+// Of any text, a number with words after it reads as the number before its words does alone,
+// and that number is one number, perhaps with separators after it: "1/2" is no 1. Words begin
+// at the first letter, of any script, or at the first exponent sign that stands after no
+// number, which is a letter whatever it is written with ("- \u00d710^3" under Swedish settings).
+// An exponent is its number's, and so are the digits of the locale's sign. A sign after a number
+// that is no exponent (after blanks, or parted from its digits), or a power of ten typed with
+// "x", "X", "\u00d7", "\u00b7", "\u22c5" or "*" ("1.5 x 10^3", "1.5\u00d710\u00b3"), goes on with its
+// number where a digit comes after it before any letter: that text is never a number with
+// words, but whole or refused ("1E 003"). Where a letter or the end comes first, the sign begins
+// words ("5e cubits", "12\u00d710^").
 //
 // Numbers the fuzzer writes: x as the locale writes it, ungrouped and grouped at its places;
 // as Qt's C locale writes it with "," between thousands; the locale's with the Arabic
-// separators for its marks, grouped and ungrouped; the grouped ones in another script's digits.
-// Where people can mean no other number by the text, it reads as x held to 15 digits; where
-// they may, as that or refused. With words after them, they read as they did alone.
+// separators for its marks, grouped and ungrouped; the grouped ones in another script's digits;
+// and where one has an exponent, it with "e", with "E" and with the locale's sign, each of which
+// reads as the form does. Where people can mean no other number by the text, it reads as x held
+// to 15 digits; where they may, as that or refused. With words after them, they read as they
+// did alone.
 //
 // What holds for a finite x whose 15-digit value is itself finite (above about 1.797693e308
 // the 15 digits round past the largest double, and the written text reads as no number):
 // - QLocale().toString(x, 'g', 15), without group separators, reads back as x held to 15
 //   significant digits (Qt's own grouping is wrong where a locale leaves four-digit numbers
-//   ungrouped: "1234.567" for 1.234.567 under es_ES, which reads as 1234.567);
+//   ungrouped: "1234.567" for 1.234.567 under es_ES, which reads as 1234.567), and so does it
+//   with "e" or "E" for the locale's exponent sign;
 // - CurrencyText(x) reads back as a whole number of cents within half a cent of x (and the
 //   15-digit slack). Below 1E12, where 15 digits reach past the cents, it is exactly x's
 //   15-digit value rounded half away from zero to cents. From 1E12 to 1E15 the cents are
@@ -152,19 +172,219 @@ QString Bare(const QString &text)
     return bare;
 }
 
+// A code point of the text and its length in UTF-16 units; a lone surrogate is one of its own.
+char32_t CodePointAt(const QString &t, qsizetype i, qsizetype *length)
+{
+    const bool pair = t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate();
+    *length = pair ? 2 : 1;
+    return pair ? QChar::surrogateToUcs4(t[i], t[i + 1]) : char32_t(t[i].unicode());
+}
+
+// The text as a keyboard types what a region writes, read apart from the program: digits of
+// every script as Latin ones, full-width, half-width and no-break forms as plain ones,
+// invisible characters dropped. Each of its units knows where in the text its character lies,
+// so that a scan of the plain text can cut or rewrite the text as typed.
+struct PlainText
+{
+    QString text;
+    QList<qsizetype> from, to; // per unit: the character's start and end in the text as typed
+
+    explicit PlainText(const QString &typed)
+    {
+        for (qsizetype i = 0, n = 0; i < typed.size(); i += n) {
+            const char32_t u = CodePointAt(typed, i, &n);
+            const QChar::Category category = QChar::category(u);
+            QString plain;
+            if (category == QChar::Other_Format)
+                continue;
+            if (category == QChar::Number_DecimalDigit)
+                plain = QChar(char16_t(u'0' + QChar::digitValue(u)));
+            else if (const auto tag = QChar::decompositionTag(u);
+                     n == 1 && (tag == QChar::Wide || tag == QChar::Narrow || tag == QChar::NoBreak))
+                plain = QChar::decomposition(u);
+            else
+                plain = typed.mid(i, n);
+            for (const QChar c : plain) {
+                text += c;
+                from << i;
+                to << i + n;
+            }
+        }
+    }
+
+    // Where the plain text's unit k starts in the text as typed; its end for k past the last.
+    qsizetype TypedAt(qsizetype k, const QString &typed) const { return k < text.size() ? from[k] : typed.size(); }
+};
+
+bool IsLatin(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The locale's marks in plain form, as the scans below see them in a plain text.
+struct PlainMarks
+{
+    QString exponent; // the locale's own exponent sign; empty where it is "E"
+    QString point;
+    QStringList signs; // "+", "-", U+2212 and the locale's own
+
+    static const PlainMarks &OfTheLocale()
+    {
+        static const PlainMarks marks = [] {
+            const QLocale locale;
+            PlainMarks m{PlainText(locale.exponential()).text, PlainText(locale.decimalPoint()).text,
+                         {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("\u2212")}};
+            if (m.exponent.compare(QStringLiteral("e"), Qt::CaseInsensitive) == 0)
+                m.exponent.clear();
+            for (const QString &sign : {locale.positiveSign(), locale.negativeSign()})
+                if (const QString plain = PlainText(sign).text; !plain.isEmpty() && !m.signs.contains(plain))
+                    m.signs << plain;
+            return m;
+        }();
+        return marks;
+    }
+};
+
+bool At(const QString &t, qsizetype i, const QString &mark)
+{
+    return !mark.isEmpty() && i <= t.size() && QStringView(t).sliced(i).startsWith(mark);
+}
+
+// The length of the exponent sign at i of a plain text: "e", "E" or the locale's own; or 0.
+qsizetype ExponentSignAt(const QString &t, qsizetype i)
+{
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E'))
+        return 1;
+    const QString &own = PlainMarks::OfTheLocale().exponent;
+    return At(t, i, own) ? own.size() : 0;
+}
+
+// Superscript digits and signs, as a power of ten is written in print.
+bool IsSuperscript(QChar c)
+{
+    return QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u207a\u207b").contains(c);
+}
+
+// The length of a power of ten as people type one, at i of a plain text: "x", "X", "\u00d7",
+// "\u00b7", "\u22c5" or "*", blanks or none, "10", then "^" (blanks or none before it) or a
+// superscript, which is the exponent's own and not counted; 0 where none stands there.
+qsizetype PowerOfTenAt(const QString &t, qsizetype i)
+{
+    if (i >= t.size() || !QStringLiteral("xX\u00d7\u00b7\u22c5*").contains(t[i]))
+        return 0;
+    qsizetype j = i + 1;
+    while (j < t.size() && IsBlank(t[j]))
+        ++j;
+    if (!At(t, j, QStringLiteral("10")))
+        return 0;
+    j += 2;
+    if (j < t.size() && IsSuperscript(t[j]))
+        return j - i;
+    while (j < t.size() && IsBlank(t[j]))
+        ++j;
+    return j < t.size() && t[j] == u'^' ? j + 1 - i : 0;
+}
+
+// The length of the decimal mark that ends at i of a plain text: ".", the locale's decimal
+// point or the Arabic one; or 0.
+qsizetype PointBefore(const QString &t, qsizetype i)
+{
+    for (const QString &mark : {QStringLiteral("."), PlainMarks::OfTheLocale().point, QString(ArabicDecimalSeparator)})
+        if (!mark.isEmpty() && i >= mark.size() && QStringView(t).first(i).endsWith(mark))
+            return mark.size();
+    return 0;
+}
+
+// Right after a digit, or after a decimal mark that follows a digit: where an exponent sign
+// belongs to the number before it.
+bool StraightAfterNumber(const QString &t, qsizetype i)
+{
+    if (i > 0 && IsLatin(t[i - 1]))
+        return true;
+    const qsizetype point = PointBefore(t, i);
+    return point > 0 && i - point > 0 && IsLatin(t[i - point - 1]);
+}
+
+// The same, blanks aside.
+bool AfterNumber(const QString &t, qsizetype i)
+{
+    while (i > 0 && IsBlank(t[i - 1]))
+        --i;
+    return StraightAfterNumber(t, i);
+}
+
+// After an exponent sign at i: a sign, perhaps, and digits; where they end, or i.
+qsizetype ExponentEnd(const QString &t, qsizetype i)
+{
+    qsizetype j = i;
+    for (const QString &sign : PlainMarks::OfTheLocale().signs)
+        if (At(t, j, sign)) {
+            j += sign.size();
+            break;
+        }
+    if (j >= t.size() || !IsLatin(t[j]))
+        return i;
+    while (j < t.size() && IsLatin(t[j]))
+        ++j;
+    return j;
+}
+
+// Where each exponent of a plain text stands, and the length of its sign: a sign straight after
+// a number, before its digits.
+QList<std::pair<qsizetype, qsizetype>> ExponentsIn(const QString &t)
+{
+    QList<std::pair<qsizetype, qsizetype>> exponents;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (const qsizetype sign = ExponentSignAt(t, i);
+            sign > 0 && StraightAfterNumber(t, i) && ExponentEnd(t, i + sign) > i + sign) {
+            exponents.emplace_back(i, sign);
+            i += sign - 1;
+        }
+    return exponents;
+}
+
+// The text with each exponent's sign written "e", "E" and as the locale writes its own, in its
+// own digits and in Latin ones; and once with the signs in turn. Each twin says what the text
+// says.
+QStringList ExponentTwinsOf(const QString &text)
+{
+    const PlainText plain(text);
+    const auto exponents = ExponentsIn(plain.text);
+    if (exponents.isEmpty())
+        return {};
+    QStringList signs{QStringLiteral("e"), QStringLiteral("E"), QLocale().exponential(),
+                      PlainText(QLocale().exponential()).text};
+    signs.removeDuplicates();
+    const auto written = [&](auto signFor) {
+        QString twin;
+        qsizetype done = 0;
+        for (qsizetype n = 0; n < exponents.size(); ++n) {
+            const auto [at, length] = exponents[n];
+            const qsizetype begin = plain.from[at], end = plain.to[at + length - 1];
+            twin += text.mid(done, begin - done) + signFor(n);
+            done = end;
+        }
+        return twin + text.mid(done);
+    };
+    QStringList twins;
+    for (const QString &sign : signs)
+        twins << written([&sign](qsizetype) { return sign; });
+    twins << written([&signs](qsizetype n) { return signs[n % signs.size()]; });
+    twins.removeDuplicates();
+    twins.removeAll(text);
+    return twins;
+}
+
 bool MayLieBeyondADouble(const QString &text)
 {
+    // Invisible characters aside, full-width ones as plain: the program reads "\u00d710\uff3e"
+    // under Swedish settings as its own sign.
+    const QString t = PlainText(text).text;
     qsizetype digits = 0;
-    for (const QChar c : text) {
-        if (c == u'e' || c == u'E' || c == u'\uff45' || c == u'\uff25')
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (ExponentSignAt(t, i) > 0)
             return true;
-        if (c.isDigit())
-            ++digits;
+        digits += IsLatin(t[i]) ? 1 : 0;
     }
-    // The locale's own exponent sign, in its digits or in Latin ones ("×10^" for fa_IR's "×۱۰^").
-    // Invisible characters aside: the program drops them ("×10\u2060^").
-    const QString sign = QLocale().exponential();
-    return digits > 308 || Bare(text).contains(Bare(sign));
+    return digits > 308;
 }
 
 // The length of the first of the marks that starts at i, or 0.
@@ -253,11 +473,13 @@ struct Writing
     }
 };
 
-// The program's home convention: "." as the decimal point, "," between thousands.
+// The program's home convention: "." as the decimal point, "," between thousands. The locale's
+// exponent sign is one with "e" and "E" here too: "1,000\u00d710^3" under Swedish settings may
+// be the program's 1E6.
 const Writing &HomeWriting()
 {
     static const Writing home{{QStringLiteral(".")}, {QStringLiteral(",")},
-                              {QStringLiteral("e"), QStringLiteral("E")},
+                              {QStringLiteral("e"), QStringLiteral("E"), Bare(QLocale().exponential())},
                               {QStringLiteral("-"), QStringLiteral("\u2212")}, {QStringLiteral("+")}, 3, 3};
     return home;
 }
@@ -341,16 +563,6 @@ bool NumberOnly(const QString &text)
     }();
     const QString bare = Bare(text);
     return std::all_of(bare.begin(), bare.end(), [](QChar c) { return marks.contains(c); });
-}
-
-// ASCII, the Arabic separators and the decimal digits of 16-bit scripts: texts whose words and
-// marks the checks below can tell apart.
-bool Checkable(const QString &text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x80 || c == ArabicDecimalSeparator || c == ArabicThousandsSeparator
-            || c.category() == QChar::Number_DecimalDigit;
-    });
 }
 
 std::string Described(const Amount &a)
@@ -475,37 +687,79 @@ QStringList ArabicTwinsOf(const QString &text)
     return twins;
 }
 
-// The text up to its first letter, without the signs and marks at its end that go on no
-// number: what words after a number leave ("2,000 cubits" "2,000 ", "3.5%" "3.5", "2," "2,").
-// None where that letter may be an exponent's: an "e" before a digit ("1E3 feet", "1.5.e3"), or
-// the locale's own sign.
-std::optional<QString> BeforeWords(const QString &t)
+bool IsNumberCharacter(char32_t u)
 {
-    qsizetype end = 0;
-    while (end < t.size() && !t[end].isLetter())
-        ++end;
-    if (end < t.size() && (t[end] == u'e' || t[end] == u'E')) {
-        const qsizetype digit = end + 1 < t.size() && (t[end + 1] == u'+' || t[end + 1] == u'-') ? end + 2 : end + 1;
-        if (digit < t.size() && t[digit].isDigit())
-            return std::nullopt;
-    }
-    // The locale's own exponent sign, where it is a word ("اس" in ar_EG).
-    if (const QString sign = Bare(QLocale().exponential());
-        !sign.isEmpty() && sign.front().isLetter() && QStringView(t).sliced(end).startsWith(sign))
-        return std::nullopt;
-    static const QString marks = QStringLiteral(".,' ") + ArabicDecimalSeparator + ArabicThousandsSeparator;
-    while (end > 0 && !t[end - 1].isDigit() && !marks.contains(t[end - 1]))
-        --end;
-    if (std::none_of(t.begin(), t.begin() + end, [](QChar c) { return c.isDigit(); }))
-        return QString();
-    return t.left(end);
+    const QChar::Category category = QChar::category(u);
+    return category == QChar::Number_DecimalDigit || category == QChar::Number_Letter
+        || category == QChar::Number_Other;
 }
 
-QString WithoutMarksAtTheEnd(QString t)
+// What follows the number at the head of a text: where its words begin, in the text as typed,
+// or an exponent that goes on, which no words may cut from its number.
+struct AfterTheNumber
 {
-    while (!t.isEmpty() && !t.back().isDigit())
-        t.chop(1);
-    return t;
+    bool exponentGoesOn = false;
+    qsizetype words = 0;
+};
+
+// Words begin at the first letter, of any script, or the first exponent sign that stands after
+// no number, which is a letter whatever it is written with ("\u00d710^" under Swedish settings
+// too). An exponent sign straight after a number, before its digits, is the number's own, and so
+// are the digits "10" of the locale's sign. One that stands after a number otherwise, or a
+// power of ten typed with an "x" or a "\u00d7", goes on with its number where a digit comes
+// before a letter ("1e 003", "1.5 x 10^3"), and begins words where a letter or the end of the
+// text comes first ("5e cubits", "12\u00d710^").
+AfterTheNumber ReadAfterTheNumber(const QString &text)
+{
+    const PlainText plain(text);
+    const QString &t = plain.text;
+    for (qsizetype i = 0, n = 0; i < t.size(); i += n) {
+        const char32_t u = CodePointAt(t, i, &n);
+        const qsizetype sign = ExponentSignAt(t, i), power = PowerOfTenAt(t, i);
+        if ((sign > 0 || power > 0) && AfterNumber(t, i)) {
+            if (const qsizetype end = ExponentEnd(t, i + sign); sign > 0 && StraightAfterNumber(t, i) && end > i + sign) {
+                n = end - i;
+                continue;
+            }
+            for (qsizetype j = i + std::max(sign, power), m = 0; j < t.size(); j += m) {
+                const char32_t after = CodePointAt(t, j, &m);
+                if (ExponentSignAt(t, j) > 0 || QChar::isLetter(after))
+                    break;
+                if (IsNumberCharacter(after))
+                    return {true, plain.TypedAt(i, text)};
+            }
+            return {false, plain.TypedAt(i, text)};
+        }
+        if (sign > 0 || QChar::isLetter(u))
+            return {false, plain.TypedAt(i, text)};
+    }
+    return {false, text.size()};
+}
+
+// The text before its words, without the signs and marks at its end that go on no number: what
+// words after a number leave ("2,000 cubits" "2,000 ", "3.5%" "3.5", "2," "2,"). Empty where
+// no digit comes before them.
+QString BeforeWords(const QString &text, qsizetype words)
+{
+    const QString t = text.left(words);
+    const PlainText plain(t);
+    static const QString marks = QStringLiteral(".,' ") + ArabicDecimalSeparator + ArabicThousandsSeparator;
+    qsizetype end = plain.text.size();
+    while (end > 0 && !IsLatin(plain.text[end - 1]) && !marks.contains(plain.text[end - 1]))
+        --end;
+    if (std::none_of(plain.text.begin(), plain.text.begin() + end, IsLatin))
+        return QString();
+    return t.left(plain.TypedAt(end, t));
+}
+
+// The text up to its last digit.
+QString WithoutMarksAtTheEnd(const QString &t)
+{
+    const PlainText plain(t);
+    qsizetype end = plain.text.size();
+    while (end > 0 && !IsLatin(plain.text[end - 1]))
+        --end;
+    return t.left(end > 0 ? plain.to[end - 1] : 0);
 }
 
 void CheckAmount(const QString &text)
@@ -517,6 +771,10 @@ void CheckAmount(const QString &text)
     for (const QString &twin : TwinsOf(text))
         if (const Amount other = AmountNumber(twin); !SameOutcome(amount, other))
             Fail("a text and its keyboard twin give one outcome",
+                 about + ", its twin " + Shown(twin) + " gives " + Described(other));
+    for (const QString &twin : ExponentTwinsOf(text))
+        if (const Amount other = AmountNumber(twin); !SameOutcome(amount, other))
+            Fail("\"e\", \"E\" and the locale's exponent sign are one sign",
                  about + ", its twin " + Shown(twin) + " gives " + Described(other));
     // The Arabic separators say what the locale's own of the same meaning say. Only the program's
     // convention, which writes neither, reads one of the two texts and not the other: where it
@@ -539,13 +797,12 @@ void CheckAmount(const QString &text)
             Fail("a whole amount is a number that people may mean by it", about);
         return;
     }
-    if (!Checkable(text))
-        return;
+    const QString trimmed = text.trimmed();
+    const AfterTheNumber after = ReadAfterTheNumber(trimmed);
+    if (after.exponentGoesOn)
+        Fail("an exponent after a number is read with it or refused, never cut off by words", about);
     // Words after a number change nothing: the number before them reads so alone.
-    const std::optional<QString> before = BeforeWords(text.trimmed());
-    if (!before)
-        return;
-    const QString &number = *before;
+    const QString number = BeforeWords(trimmed, after.words);
     if (number.isEmpty()) {
         if (amount.value != 0.0)
             Fail("a text without a number before its words reads as 0", about);
@@ -635,10 +892,25 @@ QStringList WrittenForms(double x)
 void CheckWrittenAmount(double x, const Held &held)
 {
     const auto isX = [&](double v) { return x == 0.0 ? v == 0.0 : held.Matches(v); };
-    const QStringList forms = WrittenForms(x);
+    // After the forms, each with its exponent written "e", "E" or as the locale writes its own,
+    // where it has one: that reads as the form itself does.
+    QStringList forms = WrittenForms(x);
+    QList<qsizetype> twinOf(forms.size(), -1);
+    for (qsizetype k = 0, written = forms.size(); k < written; ++k)
+        for (const QString &twin : ExponentTwinsOf(forms[k]))
+            if (!forms.contains(twin)) {
+                forms << twin;
+                twinOf << k;
+            }
+    QList<Amount> read;
     for (qsizetype k = 0; k < forms.size(); ++k) {
         const QString &number = forms[k];
         const Amount alone = AmountNumber(number);
+        read << alone;
+        if (twinOf[k] >= 0 && !SameOutcome(alone, read[twinOf[k]]))
+            Fail("a number written with \"e\", \"E\" or the locale's exponent sign reads as the locale's form does",
+                 "x " + Shown(x) + ", text " + Shown(number) + " gives " + Described(alone) + ", "
+                     + Shown(forms[twinOf[k]]) + " gives " + Described(read[twinOf[k]]));
         const QList<double> readings = ReadingsOf(number);
         const bool onlyX = std::all_of(readings.begin(), readings.end(), isX);
         const std::string about = "x " + Shown(x) + ", text " + Shown(number) + " gives " + Described(alone);
@@ -668,6 +940,11 @@ void CheckWrittenAmount(double x, const Held &held)
 void CheckText(const QString &text)
 {
     const auto v = LocaleNumber(text);
+    for (const QString &twin : ExponentTwinsOf(text))
+        if (const auto other = LocaleNumber(twin); v.has_value() != other.has_value() || (v && !SameBits(*v, *other)))
+            Fail("a price reads alike with \"e\", \"E\" or the locale's exponent sign",
+                 "text " + Shown(text) + " gives " + (v ? Shown(*v) : "none") + ", its twin " + Shown(twin)
+                     + " gives " + (other ? Shown(*other) : "none"));
     if (v && (std::isnan(*v) || (std::isinf(*v) && !MayLieBeyondADouble(text))))
         Fail("LocaleNumber gives a finite number, none, or an infinity for a number beyond a double",
              "text " + Shown(text) + " gives " + Shown(*v));
@@ -709,6 +986,10 @@ void CheckValue(double x)
     if (!(x == 0.0 ? *plainBack == 0.0 : held.Matches(*plainBack)))
         Fail("LocaleNumber of the locale's 15-digit text is x held to 15 digits",
              aboutPlain + ", read back " + Shown(*plainBack) + ", expected " + held.Shown());
+    for (const QString &twin : ExponentTwinsOf(plain))
+        if (const auto back = LocaleNumber(twin); !back || !SameBits(*back, *plainBack))
+            Fail("LocaleNumber reads the locale's 15-digit text with \"e\" or \"E\" for its exponent sign as x",
+                 aboutPlain + ", its twin " + Shown(twin) + " read back " + (back ? Shown(*back) : "none"));
 
     const QString currency = CurrencyText(x);
     const auto money = LocaleNumber(currency);
