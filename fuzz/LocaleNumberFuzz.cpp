@@ -217,7 +217,8 @@ struct PlainText
 };
 
 bool IsLatin(QChar c) { return c >= u'0' && c <= u'9'; }
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+// Every kind of space, as a separator between digits is one (a thin space, a line separator).
+bool IsBlank(QChar c) { return c.isSpace(); }
 
 // The locale's marks in plain form, as the scans below see them in a plain text.
 struct PlainMarks

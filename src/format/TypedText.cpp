@@ -97,7 +97,8 @@ qsizetype MarkAt(const QString &t, qsizetype i, const QString &mark)
     return !mark.isEmpty() && QStringView(t).sliced(i).startsWith(mark) ? mark.size() : 0;
 }
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+// Every kind of space, as a separator between digits is one (a thin space, a line separator).
+bool IsBlank(QChar c) { return c.isSpace(); }
 
 // Superscript digits and signs, as a power of ten is written in print.
 bool IsSuperscript(QChar c)

@@ -244,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Regions, AmountRule, ::testing::Values(
     AmountCase{"en_US", "1.5x10\u207b\u00b3", Refused}, AmountCase{"sv_SE", "1.5x10^3", Refused},
     AmountCase{"sv_SE", "1,5x10^3", Refused}, AmountCase{"sv_SE", "1,5 \u00d710^3", Refused},
     AmountCase{"sv_SE", "1,5 E3", Refused}, AmountCase{"en_US", "5 e3", Refused},
+    AmountCase{"en_US", "5\u2009e3 cubits", Refused, 0, "thin_space"},
+    AmountCase{"en_US", "1.5\u2009x\u200910^3", Refused, 0, "thin_space"},
     // Where a letter or the end comes first, the sign begins words; so does one that stands
     // after no number, whatever it is written with.
     AmountCase{"en_US", "5e cubits", Leading, 5}, AmountCase{"en_US", "5ells", Leading, 5},
