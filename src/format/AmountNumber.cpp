@@ -50,13 +50,13 @@ qsizetype HeadEnd(const QString &t, const TypedMarks &marks)
 bool WordsBeginAt(const QString &t, qsizetype i, const TypedMarks &marks)
 {
     while (i < t.size()) {
-        const qsizetype sign = std::max(marks.ExponentSignAt(t, i), TypedMarks::PowerOfTenAt(t, i));
-        if (sign > 0 && marks.AfterNumber(t, i)) {
+        const qsizetype exponent = marks.ExponentSignAt(t, i);
+        if (const qsizetype sign = std::max(exponent, TypedMarks::PowerOfTenAt(t, i)); sign > 0 && marks.AfterNumber(t, i)) {
             i += sign;
             continue;
         }
-        if (marks.ExponentSignAt(t, i) > 0)
-            return true;
+        if (exponent > 0)
+            return true; // a sign after no number: a letter
         const bool pair = t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate();
         const char32_t u = pair ? QChar::surrogateToUcs4(t[i], t[i + 1]) : char32_t(t[i].unicode());
         if (QChar::isLetter(u))
